@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace crepomante {
+struct CharacterSheet;
+}
+
+namespace crepomante::cli {
+
+// Writes sheets as JSON lines, one object per sheet, keys always in this order:
+//   {"clan":…,"generation":…,"bloodPoints":…,
+//    "attributes":{"For","Dex","Cos","Car","Pers","Asp","Per","Int","Sag"},
+//    "abilities":{"Armi da Fuoco","Comb. C.a C.","Empatia","Investigare","Nascondersi",
+//                 "Occulto","Schivare","Sesto Senso","Rissa"},
+//    "disciplines":[{"name":…,"rating":…} × 6]}
+// Every value is the sheet's text ("" for an empty field). Non-ASCII text stays UTF-8; a byte
+// that is not valid UTF-8 comes out as U+FFFD, so every line is valid JSON whatever the texts.
+class SheetJsonWriter {
+public:
+    SheetJsonWriter();
+    ~SheetJsonWriter();
+    SheetJsonWriter(const SheetJsonWriter&) = delete;
+    SheetJsonWriter& operator=(const SheetJsonWriter&) = delete;
+
+    // The sheet as one line, with its line end; valid until the next call.
+    std::string_view line(const CharacterSheet& sheet);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace crepomante::cli
