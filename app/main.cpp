@@ -1,0 +1,22 @@
+#include "app/qt_platform.h"
+#include "app/screen_registry.h"
+#include "generator/local_clock.h"
+#include "generator/xoshiro_random_source.h"
+#include "screens/program_look.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    crepomante::applyProgramLook();
+
+    crepomante::XoshiroRandomSource random;
+    crepomante::LocalClock clock;
+    crepomante::QtPlatform platform;
+    crepomante::ScreenRegistry screens(platform, random, clock);
+    screens.start();
+    return QApplication::exec();
+}

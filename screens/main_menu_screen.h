@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screen_window.h"
+
+namespace crepomante {
+
+// Form1, the main menu shown at start.
+class MainMenuScreen : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    MainMenuScreen();
+
+signals:
+    void createRequested();  // "&Crea"
+    void helpRequested();    // "&Help"
+    void exitRequested();    // "&Esci"
+
+private:
+    void buildSurface();
+    void buildStrip();
+    void buildButtons();
+    void connectActions();
+};
+
+}  // namespace crepomante

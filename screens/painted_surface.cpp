@@ -1,0 +1,64 @@
+#include "painted_surface.h"
+
+#include "layout_units.h"
+
+#include <QPainter>
+
+namespace crepomante {
+
+PaintedSurface::PaintedSurface(QWidget* parent)
+    : QFrame(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void PaintedSurface::setBackground(Colour colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour.resolve(palette));
+    setPalette(palette);
+}
+
+void PaintedSurface::setPicture(const QString& resourcePath)
+{
+    picture_ = QPixmap(resourcePath);
+    update();
+}
+
+void PaintedSurface::addLines(std::span<const LineRow> rows)
+{
+    lines_.insert(lines_.end(), rows.begin(), rows.end());
+    update();
+}
+
+void PaintedSurface::addRects(std::span<const RectRow> rows)
+{
+    rects_.insert(rects_.end(), rows.begin(), rows.end());
+    update();
+}
+
+void PaintedSurface::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        const QPoint origin = contentsRect().topLeft();
+        if (!picture_.isNull())
+            painter.drawPixmap(origin, picture_);
+
+        for (const RectRow& rect : rects_) {
+            const QRect box = unitRect(rect.left, rect.top, rect.width, rect.height).translated(origin);
+            if (rect.filled)
+                painter.fillRect(box, rect.fill.resolve(palette()));
+            painter.setPen(rect.outline.resolve(palette()));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        for (const LineRow& line : lines_) {
+            painter.setPen(line.colour.resolve(palette()));
+            painter.drawLine(unitPoint(line.x1, line.y1) + origin, unitPoint(line.x2, line.y2) + origin);
+        }
+    }
+    QFrame::paintEvent(event);  // the frame, if any, on top
+}
+
+}  // namespace crepomante

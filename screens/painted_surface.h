@@ -1,0 +1,33 @@
+#pragma once
+
+#include "control_tables.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <vector>
+
+namespace crepomante {
+
+// A window's or container's surface: a background colour, a picture drawn unscaled from the
+// top-left corner, and the lines and rectangles that lie beneath the controls.
+class PaintedSurface : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PaintedSurface(QWidget* parent = nullptr);
+
+    void setBackground(Colour colour);
+    void setPicture(const QString& resourcePath);
+    void addLines(std::span<const LineRow> rows);
+    void addRects(std::span<const RectRow> rows);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    std::vector<LineRow> lines_;
+    std::vector<RectRow> rects_;
+};
+
+}  // namespace crepomante

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screen_window.h"
+
+#include "screens/sheet_fields.h"
+
+#include <array>
+
+class QLabel;
+
+namespace crepomante {
+
+struct GenerationState;
+
+// Stampav: the white, page-like copy of the sheet that goes to the printer.
+class PrintLayoutScreen : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    PrintLayoutScreen();
+
+    // Copies every value of the sheet onto this layout, texts unchanged. The slot loop counts in
+    // the sheet's own counter, which it leaves at 6.
+    void copyFrom(const CharacterSheet& sheet, GenerationState& state);
+
+    // Hides or shows the four buttons, in their order, so that they stay off the printed page.
+    void setButtonsVisible(bool visible);
+
+signals:
+    void cancelRequested();  // "&Annulla"
+    void menuRequested();    // "&Menù"
+    void printRequested();   // "&Stampa"
+    void exitRequested();    // "&Esci"
+
+private:
+    void buildLines();
+    void buildCaptions();
+    void buildBoxes();
+    void buildValueLabels();
+    void buildButtons();
+    void connectActions();
+
+    std::array<QLabel*, kSheetFieldCount> valueLabels_{};
+    std::array<QLabel*, CharacterSheet::kDisciplineSlots> nameLabels_{};
+    std::array<QLabel*, CharacterSheet::kDisciplineSlots> ratingLabels_{};
+};
+
+}  // namespace crepomante

@@ -1,0 +1,111 @@
+#include "settings_screen.h"
+
+#include "layout_units.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <limits>
+
+namespace crepomante {
+namespace {
+
+constexpr WindowSpec kWindow{"Vedazid1", "Crepomante - by Tessivento -", 2505, 1500, 6990, 3105};
+
+constexpr LabelRow kLabels[] = {
+    {"Vl1", 2880, 120, 495, 255, "Clan", Border::Single, kInfoBackground},
+    {"Vl2", 2880, 600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
+};
+
+struct ComboRow {
+    const char* name;
+    int left, top, width, height;
+    std::initializer_list<const char*> items;
+};
+
+const ComboRow kClanCombo{"Clancombo", 5040, 120, 1815, 315,
+                          {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue",
+                           "Tremere"}};
+const ComboRow kGenerationCombo{"Gencombo", 5640, 600, 1215, 315,
+                                {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"}};
+
+constexpr ButtonRow kButtons[] = {
+    {"Vgenera", 2880, 2160, 1335, 375, "&Genera"},
+    {"Vritorna", 2880, 2640, 1335, 375, "&Menù"},
+    {"Command1", 6120, 2640, 735, 375, "&Esci"},
+};
+
+const QString kBackdrop = QStringLiteral(":/pictures/settings_backdrop.jpg");
+
+// An editable box whose text is exactly what the user typed or picked: nothing completes it,
+// Enter adds nothing to the list, and no length limit cuts a long paste.
+QComboBox* addEditableCombo(QWidget* parent, const ComboRow& row)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(row.name));
+    combo->setGeometry(unitRect(row.left, row.top, row.width, row.height));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(static_cast<int>(row.items.size()));
+    for (const char* item : row.items)
+        combo->addItem(QString::fromUtf8(item));
+    combo->setCurrentIndex(-1);
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    combo->lineEdit()->clear();
+    return combo;
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen()
+    : ScreenWindow(kWindow)
+{
+    buildLabels();
+    buildComboBoxes();
+    buildButtons();
+    connectActions();
+}
+
+std::string SettingsScreen::clanText() const
+{
+    return clanCombo_->lineEdit()->text().toStdString();
+}
+
+std::string SettingsScreen::generationText() const
+{
+    return generationCombo_->lineEdit()->text().toStdString();
+}
+
+void SettingsScreen::buildLabels()
+{
+    setPicture(kBackdrop);
+    addLabels(this, kLabels);
+}
+
+void SettingsScreen::buildComboBoxes()
+{
+    clanCombo_ = addEditableCombo(this, kClanCombo);
+    generationCombo_ = addEditableCombo(this, kGenerationCombo);
+}
+
+void SettingsScreen::buildButtons()
+{
+    addButtons(this, kButtons);
+    setTabOrder(clanCombo_, generationCombo_);
+    setTabOrder(generationCombo_, control("Vgenera"));
+    setTabOrder(control("Vgenera"), control("Vritorna"));
+    setTabOrder(control("Vritorna"), control("Command1"));
+    clanCombo_->setFocus();
+}
+
+void SettingsScreen::connectActions()
+{
+    forwardClicks("Vgenera", &SettingsScreen::generateRequested);
+    forwardClicks("Vritorna", &SettingsScreen::menuRequested);
+    forwardClicks("Command1", &SettingsScreen::exitRequested);
+    // textEdited comes from the user's own edits only; picking an item sets the text silently.
+    connect(generationCombo_->lineEdit(), &QLineEdit::textEdited, this,
+            &SettingsScreen::generationEdited);
+}
+
+}  // namespace crepomante

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "screen_window.h"
+
+#include <string>
+
+class QComboBox;
+
+namespace crepomante {
+
+// Vedazid1: where the clan and the generation are chosen. The two texts live here only; every
+// generation run reads them afresh.
+class SettingsScreen : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    SettingsScreen();
+
+    // The boxes' texts exactly as the user left them, typed or picked, as UTF-8.
+    std::string clanText() const;
+    std::string generationText() const;
+
+signals:
+    void generateRequested();  // "&Genera"
+    void menuRequested();      // "&Menù"
+    void exitRequested();      // "&Esci"
+    void generationEdited();   // a typed edit of the generation text, never a pick from the list
+
+private:
+    void buildLabels();
+    void buildComboBoxes();
+    void buildButtons();
+    void connectActions();
+
+    QComboBox* clanCombo_ = nullptr;
+    QComboBox* generationCombo_ = nullptr;
+};
+
+}  // namespace crepomante

@@ -1,0 +1,182 @@
+#include "sheet_screen.h"
+
+#include "generator/generate_sheet.h"
+#include "layout_units.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace crepomante {
+namespace {
+
+constexpr WindowSpec kWindow{"Tabvamp", "Vedazid", 2955, 1275, 5985, 5985};
+
+constexpr LabelRow caption(const char* name, int left, int top, int width, const char* text)
+{
+    return {name, left, top, width, 255, text, Border::Single, kButtonFace};
+}
+
+constexpr LabelRow kCaptions[] = {
+    caption("Label1", 120, 120, 615, "Clan"),
+    caption("Label2", 120, 480, 975, "Generazione"),
+    caption("Label26", 4560, 120, 1215, "Punti Sangue"),
+    caption("Label3", 120, 960, 1215, "For / Dex / Cos"),
+    caption("Label4", 120, 1320, 1215, "Car / Pers / Asp"),
+    caption("Label5", 120, 1680, 1215, "Per / Int / Sag"),
+    caption("Label6", 4080, 960, 855, "Discipline"),
+    caption("Label8", 120, 2160, 1215, "Armi da Fuoco"),
+    caption("Label9", 120, 2520, 1215, "Comb. C.a C."),
+    caption("Label11", 120, 2880, 1215, "Empatia"),
+    caption("Label10", 120, 3240, 1215, "Investigare"),
+    caption("Label12", 120, 3600, 1215, "Nascondersi"),
+    caption("Label13", 120, 3960, 1215, "Occulto"),
+    caption("Label14", 120, 4320, 1215, "Schivare"),
+    caption("Labels", 120, 4680, 1215, "Sesto Senso"),
+    caption("Labelri", 120, 5040, 1215, "Rissa"),
+};
+
+constexpr LabelRow value(const char* name, int left, int top, int width)
+{
+    return {name, left, top, width, 255, "", Border::Single, kInfoBackground};
+}
+
+// In the order of the sheet's fields.
+constexpr LabelRow kValues[] = {
+    value("Clanlabel", 1680, 120, 2175),  value("Genelabel", 1680, 480, 2175),
+    value("Label27", 4680, 480, 975),     value("Label78", 1440, 960, 375),
+    value("Label79", 2040, 960, 375),     value("Label80", 2640, 960, 375),
+    value("Label88", 1440, 1320, 375),    value("Label89", 2040, 1320, 375),
+    value("Label90", 2640, 1320, 375),    value("Label68", 1440, 1680, 375),
+    value("Label69", 2040, 1680, 375),    value("Label70", 2640, 1680, 375),
+    value("Labelfuoco", 1680, 2160, 1215), value("Labelcac", 1680, 2520, 1215),
+    value("Labelem", 1680, 2880, 1215),   value("Labelinv", 1680, 3240, 1215),
+    value("Labelnas", 1680, 3600, 1215),  value("Labelocc", 1680, 3960, 1215),
+    value("Labelsch", 1680, 4320, 1215),  value("Labelss", 1680, 4680, 1215),
+    value("Labelriss", 1680, 5040, 1215),
+};
+static_assert(std::size(kValues) == kSheetFieldCount);
+
+// Even slots in the left column, odd slots in the right one.
+struct SlotPlace {
+    int nameLeft, ratingLeft, top;
+};
+constexpr SlotPlace kSlots[CharacterSheet::kDisciplineSlots] = {
+    {3240, 4200, 1320}, {4680, 5640, 1320}, {3240, 4200, 1800},
+    {4680, 5640, 1800}, {3240, 4200, 2280}, {4680, 5640, 2280},
+};
+
+constexpr LineRow kLines[] = {
+    {"Line1", 0, 840, 6000, 840, kWhite},     {"Line6", 4320, 0, 4320, 840, kWhite},
+    {"Line3", 3120, 840, 3120, 5400, kWhite}, {"Line2", 0, 2040, 3120, 2040, kWhite},
+    {"Line4", 3120, 2760, 6000, 2760, kWhite}, {"Line5", 0, 5400, 6000, 5400, kWhite},
+};
+
+constexpr int kImageLeft = 3480, kImageTop = 3000, kImageWidth = 2175, kImageHeight = 2250;
+
+constexpr int kButtonTop = 5520, kButtonHeight = 375;
+// In focus order.
+constexpr ButtonRow kButtons[] = {
+    {"Trigenera", 120, kButtonTop, 1455, kButtonHeight, "Ri&genera"},
+    {"Command1", 5160, kButtonTop, 735, kButtonHeight, "&Esci"},
+    {"Command2", 2640, kButtonTop, 975, kButtonHeight, "&Menù"},
+    {"Command3", 1680, kButtonTop, 855, kButtonHeight, "&Stampa"},
+    {"Command4", 3720, kButtonTop, 975, kButtonHeight, "&Ritorna"},
+};
+
+const QString kBackdrop = QStringLiteral(":/pictures/sheet_backdrop.jpg");
+const QString kMoon = QStringLiteral(":/pictures/moon_picture.jpg");
+
+}  // namespace
+
+SheetScreen::SheetScreen()
+    : ScreenWindow(kWindow)
+{
+    setPicture(kBackdrop);
+    addLines(kLines);
+    buildCaptions();
+    buildValueLabels();
+    buildDisciplineSlots();
+    buildPicture();
+    buildButtons();
+    connectActions();
+}
+
+void SheetScreen::roll(const GenerationInputs& inputs, RandomSource& random, Clock& clock)
+{
+    generateSheet(inputs, sheet_, state_, random, clock);
+    showSheet();
+}
+
+void SheetScreen::blankDisciplineSlots()
+{
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
+        sheet_.Labeld1[slot].clear();
+        nameLabels_[slot]->clear();
+        sheet_.Labelg1[slot].clear();
+        ratingLabels_[slot]->clear();
+    }
+}
+
+void SheetScreen::showSheet()
+{
+    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
+        valueLabels_[i]->setText(QString::fromStdString(sheet_.*kSheetFields[i].text));
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
+        nameLabels_[slot]->setText(QString::fromStdString(sheet_.Labeld1[slot]));
+        ratingLabels_[slot]->setText(QString::fromStdString(sheet_.Labelg1[slot]));
+    }
+}
+
+void SheetScreen::buildCaptions()
+{
+    addLabels(this, kCaptions);
+}
+
+void SheetScreen::buildValueLabels()
+{
+    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
+        valueLabels_[i] = addLabel(this, kValues[i]);
+}
+
+void SheetScreen::buildDisciplineSlots()
+{
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
+        const SlotPlace& place = kSlots[slot];
+        const QByteArray name = slotLabelName("Labeld1", slot).toLatin1();
+        const QByteArray rating = slotLabelName("Labelg1", slot).toLatin1();
+        nameLabels_[slot] = addLabel(
+            this, {name.constData(), place.nameLeft, place.top, 975, 255, "", Border::Single,
+                   kInfoBackground});
+        ratingLabels_[slot] = addLabel(
+            this, {rating.constData(), place.ratingLeft, place.top, 255, 255, "", Border::None,
+                   kButtonFace});
+    }
+}
+
+void SheetScreen::buildPicture()
+{
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(unitRect(kImageLeft, kImageTop, kImageWidth, kImageHeight));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(QPixmap(kMoon));
+}
+
+void SheetScreen::buildButtons()
+{
+    addButtons(this, kButtons);
+    for (std::size_t i = 1; i < std::size(kButtons); ++i)
+        setTabOrder(control(kButtons[i - 1].name), control(kButtons[i].name));
+    control("Trigenera")->setFocus();
+}
+
+void SheetScreen::connectActions()
+{
+    forwardClicks("Trigenera", &SheetScreen::regenerateRequested);
+    forwardClicks("Command3", &SheetScreen::printRequested);
+    forwardClicks("Command2", &SheetScreen::menuRequested);
+    forwardClicks("Command4", &SheetScreen::returnRequested);
+    forwardClicks("Command1", &SheetScreen::exitRequested);
+}
+
+}  // namespace crepomante

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screen_window.h"
+
+#include "generator/character_sheet.h"
+#include "generator/generation_state.h"
+#include "screens/sheet_fields.h"
+
+#include <array>
+
+class QLabel;
+
+namespace crepomante {
+
+class Clock;
+class RandomSource;
+struct GenerationInputs;
+
+// Tabvamp: the character sheet. Its value labels show the CharacterSheet it owns, together with
+// the work state that carries over from one roll to the next; both live as long as the screen.
+class SheetScreen : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    SheetScreen();
+
+    // Runs one generation on this sheet and shows the result in place.
+    void roll(const GenerationInputs& inputs, RandomSource& random, Clock& clock);
+
+    // Empties the six discipline slots, each name then its rating; nothing else changes.
+    void blankDisciplineSlots();
+
+    const CharacterSheet& sheet() const { return sheet_; }
+    GenerationState& state() { return state_; }
+
+signals:
+    void regenerateRequested();  // "Ri&genera"
+    void printRequested();       // "&Stampa"
+    void menuRequested();        // "&Menù"
+    void returnRequested();      // "&Ritorna"
+    void exitRequested();        // "&Esci"
+
+private:
+    void buildCaptions();
+    void buildValueLabels();
+    void buildDisciplineSlots();
+    void buildPicture();
+    void buildButtons();
+    void connectActions();
+    void showSheet();
+
+    CharacterSheet sheet_;
+    GenerationState state_;
+    std::array<QLabel*, kSheetFieldCount> valueLabels_{};
+    std::array<QLabel*, CharacterSheet::kDisciplineSlots> nameLabels_{};
+    std::array<QLabel*, CharacterSheet::kDisciplineSlots> ratingLabels_{};
+};
+
+}  // namespace crepomante

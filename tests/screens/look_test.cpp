@@ -1,0 +1,138 @@
+// What a person sees of every screen: texts that fit their boxes, plain text only, the program's
+// own font, the window frames and the pictures at their sizes.
+
+#include "screen_test_support.h"
+
+#include "screens/program_look.h"
+#include "screens/settings_screen.h"
+#include "screens/sheet_screen.h"
+
+#include <QFontInfo>
+#include <QLabel>
+
+using namespace crepomante;
+using namespace crepomante::testing;
+
+namespace {
+
+// A program with every screen created and a character of the given clan on the sheet.
+void createEveryScreen(Program& program, const QString& clan, const QString& generation)
+{
+    click(program.screens.form1(), "Command2");
+    click(program.screens.form1(), "Svampiri");
+    click(program.screens.vedazid1(), "Vgenera");
+    pick(program.screens.vedazid1(), "Clancombo", clan);
+    pick(program.screens.vedazid1(), "Gencombo", generation);
+    click(program.screens.vedazid1(), "Vgenera");
+    click(program.screens.tabvamp(), "Command3");
+}
+
+}  // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+
+    void theProgramUsesItsOwnFont()
+    {
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void everyTextFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("clan");
+        QTest::addColumn<QString>("generation");
+        QTest::addColumn<float>("draw");
+        // Low draws give one extra discipline, high draws two; elders get the longest values.
+        for (const char* clan : {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}) {
+            QTest::addRow("%s 14, low draws", clan) << QString::fromLatin1(clan) << QStringLiteral("14") << 0.05F;
+            QTest::addRow("%s 5, high draws", clan) << QString::fromLatin1(clan) << QStringLiteral("5") << 0.95F;
+        }
+    }
+
+    void everyTextFitsItsBox()
+    {
+        QFETCH(QString, clan);
+        QFETCH(QString, generation);
+        QFETCH(float, draw);
+        Program program(draw);
+        createEveryScreen(program, clan, generation);
+        for (std::size_t i = 0; i < kScreenCount; ++i) {
+            ScreenWindow* screen = program.screens.existing(static_cast<ScreenId>(i));
+            QVERIFY(screen);
+            for (QLabel* label : screen->findChildren<QLabel*>()) {
+                // Label20 is a thin mark on purpose: its text never shows.
+                if (label->text().isEmpty() || label->objectName() == QLatin1String("Label20"))
+                    continue;
+                const QRect box = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                QVERIFY2(box.contains(needed),
+                         qPrintable(QStringLiteral("%1.%2 \"%3\" needs %4x%5, has %6x%7")
+                                        .arg(screen->objectName(), label->objectName(), label->text())
+                                        .arg(needed.width()).arg(needed.height())
+                                        .arg(box.width()).arg(box.height())));
+            }
+        }
+    }
+
+    void labelsShowMarkupAsTypedText()
+    {
+        Program program;
+        click(program.screens.form1(), "Svampiri");
+        const QString markup = QStringLiteral("<img src=\"/etc/passwd\"><b>x</b>");
+        type(program.screens.vedazid1(), "Clancombo", markup);
+        pick(program.screens.vedazid1(), "Gencombo", QStringLiteral("9"));
+        click(program.screens.vedazid1(), "Vgenera");
+        click(program.screens.tabvamp(), "Command3");
+        QCOMPARE(textOf(program.screens.tabvamp(), "Clanlabel"), markup);
+        QCOMPARE(textOf(program.screens.stampav(), "Label17"), markup);
+        for (std::size_t i = 0; i < kScreenCount; ++i)
+            if (ScreenWindow* screen = program.screens.existing(static_cast<ScreenId>(i)))
+                for (QLabel* label : screen->findChildren<QLabel*>())
+                    QVERIFY2(label->textFormat() == Qt::PlainText || label->text().isEmpty(),
+                             qPrintable(label->objectName()));
+    }
+
+    void windowsOpenWithTheirCaptionsSizesAndFrames_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("clientArea");
+        QTest::addColumn<bool>("maximizable");
+        QTest::newRow("Form1") << int(ScreenId::Form1) << QStringLiteral("Crepomante - by Tessivento -")
+                               << QRect(211, 85, 376, 315) << false;
+        QTest::newRow("Vedazid1") << int(ScreenId::Vedazid1) << QStringLiteral("Crepomante - by Tessivento -")
+                                  << QRect(167, 100, 466, 207) << false;
+        QTest::newRow("Tabvamp") << int(ScreenId::Tabvamp) << QStringLiteral("Vedazid")
+                                 << QRect(197, 85, 399, 399) << false;
+        QTest::newRow("Stampav") << int(ScreenId::Stampav) << QStringLiteral("Stampa")
+                                 << QRect(196, 102, 399, 358) << false;
+        QTest::newRow("Help") << int(ScreenId::Help) << QStringLiteral("Help")
+                              << QRect(286, 85, 246, 374) << true;
+        QTest::newRow("Info1") << int(ScreenId::Info1) << QStringLiteral("Errore")
+                               << QRect(271, 192, 259, 76) << true;
+    }
+
+    void windowsOpenWithTheirCaptionsSizesAndFrames()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, caption);
+        QFETCH(QRect, clientArea);
+        QFETCH(bool, maximizable);
+        Program program;
+        createEveryScreen(program, QStringLiteral("Brujah"), QStringLiteral("9"));
+        ScreenWindow* window = program.screens.existing(static_cast<ScreenId>(screen));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->geometry(), clientArea);
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), maximizable);
+    }
+};
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"

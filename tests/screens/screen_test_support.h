@@ -1,0 +1,109 @@
+#pragma once
+
+// What the screen tests share: a platform that counts instead of acting, a random source that
+// always gives the same value, a fixed clock, and the user's own gestures as real events.
+
+#include "app/platform.h"
+#include "app/screen_registry.h"
+#include "generator/clock.h"
+#include "generator/random_source.h"
+#include "screens/screen_window.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+namespace crepomante::testing {
+
+class FakePlatform : public Platform {
+public:
+    void beep() override { ++beeps; }
+    void endProgram() override { ++ends; }
+    void printPage(QWidget& page) override
+    {
+        ++prints;
+        printedPage = page.grab().toImage();
+        for (auto* button : page.findChildren<QPushButton*>())
+            buttonVisibleWhilePrinting = buttonVisibleWhilePrinting || button->isVisible();
+    }
+
+    int beeps = 0;
+    int ends = 0;
+    int prints = 0;
+    QImage printedPage;
+    bool buttonVisibleWhilePrinting = false;
+};
+
+// Every draw gives the same value, so a whole run of the generator is known in advance.
+class ConstantRandomSource : public RandomSource {
+public:
+    explicit ConstantRandomSource(float value) : value_(value) {}
+    float next() override { return value_; }
+    void reseed(float) override {}
+    void reseed() override {}
+    void setValue(float value) { value_ = value; }
+
+private:
+    float value_;
+};
+
+class FixedClock : public Clock {
+public:
+    float secondsSinceMidnight() override { return 43200.5F; }
+};
+
+// A fresh program for one test: the registry started on the main menu.
+struct Program {
+    explicit Program(float randomValue = 0.6F) : random(randomValue) { screens.start(); }
+
+    FakePlatform platform;
+    ConstantRandomSource random;
+    FixedClock clock;
+    ScreenRegistry screens{platform, random, clock};
+};
+
+inline QWidget* controlOf(ScreenWindow& screen, const char* name)
+{
+    auto* widget = screen.control(name);
+    if (!widget)
+        qFatal("no control %s on %s", name, qPrintable(screen.objectName()));
+    return widget;
+}
+
+inline void click(ScreenWindow& screen, const char* button)
+{
+    QTest::mouseClick(controlOf(screen, button), Qt::LeftButton);
+}
+
+inline QString textOf(ScreenWindow& screen, const char* label)
+{
+    return controlOf(screen, label)->property("text").toString();
+}
+
+inline QComboBox* comboOf(ScreenWindow& screen, const char* name)
+{
+    return qobject_cast<QComboBox*>(controlOf(screen, name));
+}
+
+// Types into the box's text field, one key at a time, as the user does.
+inline void type(ScreenWindow& screen, const char* combo, const QString& text)
+{
+    QTest::keyClicks(comboOf(screen, combo)->lineEdit(), text);
+}
+
+// Picks an item from the list with the arrow keys, as the user does.
+inline void pick(ScreenWindow& screen, const char* combo, const QString& item)
+{
+    QComboBox* box = comboOf(screen, combo);
+    const int target = box->findText(item);
+    if (target < 0)
+        qFatal("no item %s", qPrintable(item));
+    while (box->currentIndex() != target) {
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+}  // namespace crepomante::testing

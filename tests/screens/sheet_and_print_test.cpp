@@ -1,0 +1,143 @@
+// The sheet screen's rolls and the print layout's copy and print.
+
+#include "screen_test_support.h"
+
+#include "generator/generation_state.h"
+#include "screens/print_layout_screen.h"
+#include "screens/program_look.h"
+#include "screens/settings_screen.h"
+#include "screens/sheet_fields.h"
+#include "screens/sheet_screen.h"
+
+#include <QLabel>
+
+using namespace crepomante;
+using namespace crepomante::testing;
+
+namespace {
+
+void goToSheet(Program& program, const char* clan, const char* generation)
+{
+    click(program.screens.form1(), "Svampiri");
+    pick(program.screens.vedazid1(), "Clancombo", QString::fromUtf8(clan));
+    pick(program.screens.vedazid1(), "Gencombo", QString::fromUtf8(generation));
+    click(program.screens.vedazid1(), "Vgenera");
+}
+
+// Each print label beside the sheet label it copies.
+QList<std::pair<QString, QString>> copyPairs()
+{
+    const char* printNames[] = {"Label17", "Label19", "Label18", "Label8",  "Label9",  "Label10",
+                                "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
+                                "Label35", "Label40", "Label39", "Label38", "Label37", "Label36",
+                                "Label43", "Label42", "Label41"};
+    QList<std::pair<QString, QString>> pairs;
+    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
+        pairs.append({QString::fromLatin1(kSheetFields[i].name), QString::fromLatin1(printNames[i])});
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        pairs.append({slotLabelName("Labeld1", slot), slotLabelName("Labeldi", slot)});
+        pairs.append({slotLabelName("Labelg1", slot), slotLabelName("Labelgi", slot)});
+    }
+    return pairs;
+}
+
+void verifyCopied(Program& program)
+{
+    SheetScreen& sheet = program.screens.tabvamp();
+    PrintLayoutScreen& layout = program.screens.stampav();
+    const auto pairs = copyPairs();
+    QCOMPARE(pairs.size(), 33);
+    for (const auto& [from, to] : pairs) {
+        const QByteArray fromName = from.toLatin1();
+        const QByteArray toName = to.toLatin1();
+        QCOMPARE(textOf(layout, toName.constData()), textOf(sheet, fromName.constData()));
+    }
+}
+
+}  // namespace
+
+class SheetAndPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+
+    // With every draw at 0.6 an elder's per-slot draws are 60: no bonus under the bound of the
+    // first roll (55), a bonus under the bound of a regenerate (65).
+    void theFirstRollUses55AndARegenerateUses65()
+    {
+        Program program(0.6F);
+        goToSheet(program, "Tremere", "5");
+        SheetScreen& sheet = program.screens.tabvamp();
+        for (const char* rating : {"Labelg1(0)", "Labelg1(1)", "Labelg1(2)"})
+            QCOMPARE(textOf(sheet, rating), QStringLiteral("4"));
+        click(sheet, "Trigenera");
+        QVERIFY(sheet.isVisible());
+        for (const char* rating : {"Labelg1(0)", "Labelg1(1)", "Labelg1(2)"})
+            QCOMPARE(textOf(sheet, rating), QStringLiteral("5"));
+    }
+
+    void newSettingsReachTheSheetOnlyAtRegenerate()
+    {
+        Program program;
+        goToSheet(program, "Brujah", "12");
+        SheetScreen& sheet = program.screens.tabvamp();
+        const CharacterSheet before = sheet.sheet();
+        click(sheet, "Command4");
+        pick(program.screens.vedazid1(), "Clancombo", QStringLiteral("Malkavian"));
+        click(program.screens.vedazid1(), "Vgenera");
+        QVERIFY(sheet.sheet() == before);
+        QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Brujah"));
+        click(sheet, "Trigenera");
+        QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Malkavian"));
+        QCOMPARE(textOf(sheet, "Labeld1(0)"), QStringLiteral("Auspex"));
+    }
+
+    void theCopyTakesAll33ValuesAndLeavesTheCounterAt6()
+    {
+        Program program;
+        goToSheet(program, "Gangrel", "8");
+        const CharacterSheet shown = program.screens.tabvamp().sheet();
+        click(program.screens.tabvamp(), "Command3");
+        PrintLayoutScreen& layout = program.screens.stampav();
+        QVERIFY(layout.isVisible());
+        QVERIFY(!program.screens.tabvamp().isVisible());
+        verifyCopied(program);
+        QCOMPARE(textOf(layout, "Labeldi(5)"), QString());  // an empty slot gives an empty field
+        QCOMPARE(program.screens.tabvamp().state().counter, 6);
+
+        // Back, roll another character, copy again: every value is replaced.
+        click(layout, "Command1");
+        QVERIFY(program.screens.tabvamp().isVisible());
+        QVERIFY(program.screens.tabvamp().sheet() == shown);
+        program.random.setValue(0.1F);
+        click(program.screens.tabvamp(), "Trigenera");
+        click(program.screens.tabvamp(), "Command3");
+        verifyCopied(program);
+    }
+
+    void thePrintedPageShowsNoButtonButTheMark()
+    {
+        Program program;
+        goToSheet(program, "Ventrue", "9");
+        click(program.screens.tabvamp(), "Command3");
+        PrintLayoutScreen& layout = program.screens.stampav();
+        const QPoint markCentre = controlOf(layout, "Label20")->geometry().center();
+        const QPoint annullaCentre = controlOf(layout, "Command1")->geometry().center();
+
+        click(layout, "Command3");
+        QCOMPARE(program.platform.prints, 1);
+        QVERIFY(!program.platform.buttonVisibleWhilePrinting);
+        const QImage& page = program.platform.printedPage;
+        QCOMPARE(page.pixelColor(annullaCentre * page.devicePixelRatio()), QColor(Qt::white));
+        QCOMPARE(page.pixelColor(markCentre * page.devicePixelRatio()),
+                 layout.palette().color(QPalette::Button));
+        for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY(controlOf(layout, button)->isVisible());
+        QVERIFY(layout.isVisible());
+        verifyCopied(program);
+    }
+};
+
+QTEST_MAIN(SheetAndPrintTest)
+#include "sheet_and_print_test.moc"
