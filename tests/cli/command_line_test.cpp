@@ -1,0 +1,154 @@
+// What the roller does with its command line: refusals, help and version, and the note about
+// settings that the settings screen does not offer.
+#include "tests/cli/roller_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace crepomante::cli::test {
+namespace {
+
+struct BadUse {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string named;  // the message must name the problem
+};
+
+void PrintTo(const BadUse& row, std::ostream* os) { *os << row.name; }
+
+class BadUseTest : public testing::TestWithParam<BadUse> {};
+
+TEST_P(BadUseTest, ExitsTwoWithOneLineOnStderrAndNothingOnStdout)
+{
+    const RollerRun run = runRoller(GetParam().arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+}
+
+const std::vector<std::string> kGood = {"--clan", "Brujah", "--generation", "9"};
+
+std::vector<std::string> goodWith(std::vector<std::string> more)
+{
+    std::vector<std::string> arguments = kGood;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, BadUseTest,
+    testing::Values(
+        BadUse{"no_arguments", {}, "--clan"},
+        BadUse{"missing_clan", {"--generation", "9"}, "--clan"},
+        BadUse{"missing_generation", {"--clan", "Brujah"}, "--generation"},
+        BadUse{"clan_without_its_value", {"--generation", "9", "--clan"}, "--clan"},
+        BadUse{"unknown_option", goodWith({"--colour", "red"}), "--colour"},
+        BadUse{"count_zero", goodWith({"--count", "0"}), "\"0\""},
+        BadUse{"count_one_past_the_top", goodWith({"--count", "10000001"}), "\"10000001\""},
+        BadUse{"count_negative", goodWith({"--count", "-3"}), "\"-3\""},
+        BadUse{"count_not_a_number", goodWith({"--count", "abc"}), "\"abc\""},
+        BadUse{"count_with_a_fraction", goodWith({"--count", "1.5"}), "\"1.5\""},
+        BadUse{"count_with_a_blank", goodWith({"--count", " 2"}), "\" 2\""},
+        BadUse{"count_empty", goodWith({"--count="}), "--count"},
+        BadUse{"count_huge", goodWith({"--count", "99999999999999999999999"}), "--count"},
+        BadUse{"format_xml", goodWith({"--format", "xml"}), "\"xml\""},
+        BadUse{"format_in_capitals", goodWith({"--format", "JSON"}), "\"JSON\""},
+        BadUse{"positional_argument", goodWith({"Gangrel"}), "\"Gangrel\""},
+        BadUse{"positional_after_double_dash", goodWith({"--", "--count"}), "\"--count\""},
+        BadUse{"value_given_to_help", {"--help=yes"}, "--help"},
+        BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}), "--count"}),
+    [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
+
+struct GoodUse {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::size_t lines;
+};
+
+void PrintTo(const GoodUse& row, std::ostream* os) { *os << row.name; }
+
+class CountTest : public testing::TestWithParam<GoodUse> {};
+
+TEST_P(CountTest, RollsThatManyCharacters)
+{
+    const RollerRun run = runRoller(GetParam().arguments);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(linesOf(run.out).size(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, CountTest,
+    testing::Values(GoodUse{"one_without_count", goodWith({"--format", "json"}), 1},
+                    GoodUse{"count_as_separate_value", goodWith({"--format", "json", "--count", "7"}), 7},
+                    GoodUse{"count_after_equals", goodWith({"--format=json", "--count=3"}), 3},
+                    GoodUse{"leading_zero_is_still_whole", goodWith({"--format", "json", "--count", "02"}), 2},
+                    GoodUse{"options_in_any_order", {"--count", "2", "--format", "json", "--generation", "9", "--clan", "Brujah"}, 2},
+                    GoodUse{"last_of_a_repeated_option_counts", goodWith({"--format", "json", "--count", "9", "--count", "4"}), 4}),
+    [](const testing::TestParamInfo<GoodUse>& info) { return std::string(info.param.name); });
+
+TEST(RollerHelp, HelpAndVersionGoToStdoutAndNeedNoOtherOption)
+{
+    const RollerRun help = runRoller({"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Uso: crepomante-roll --clan", 0), 0u) << help.out;
+    for (const char* option : {"--clan", "--generation", "--count", "--format", "--help", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    EXPECT_EQ(runRoller({"-h"}).out, help.out);
+    EXPECT_EQ(runRoller(goodWith({"--count", "abc", "--help"})).out, help.out)
+        << "help wins over a bad value";
+
+    const RollerRun version = runRoller({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "crepomante-roll " CREPOMANTE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+struct Settings {
+    const char* name;
+    std::string clan;
+    std::string generation;
+    std::string noted;  // "" when no note is expected
+};
+
+void PrintTo(const Settings& row, std::ostream* os) { *os << row.name; }
+
+class UnofferedSettingsTest : public testing::TestWithParam<Settings> {};
+
+TEST_P(UnofferedSettingsTest, AreRolledWithOneNoteForTheWholeRun)
+{
+    const Settings& row = GetParam();
+    const RollerRun run = runRoller(
+        {"--clan", row.clan, "--generation", row.generation, "--count", "5", "--format", "json"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(linesOf(run.out).size(), 5u);
+    if (row.noted.empty()) {
+        EXPECT_EQ(run.err, "");
+        return;
+    }
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(row.noted), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, UnofferedSettingsTest,
+    testing::Values(Settings{"offered_clan_and_generation", "Tremere", "14", ""},
+                    Settings{"lowest_offered_generation", "Ventrue", "5", ""},
+                    Settings{"unknown_clan", "Lasombra", "9", "\"Lasombra\""},
+                    Settings{"clan_in_lower_case", "brujah", "9", "\"brujah\""},
+                    Settings{"clan_with_a_trailing_blank", "Brujah ", "9", "\"Brujah \""},
+                    Settings{"empty_clan", "", "9", "\"\""},
+                    Settings{"generation_beyond_the_list", "Brujah", "15", "\"15\""},
+                    Settings{"generation_four_has_no_list_item", "Brujah", "4", "\"4\""},
+                    Settings{"generation_spelled_with_a_point", "Brujah", "9.0", "\"9.0\""},
+                    Settings{"both_unknown_still_one_line", "Lasombra", "abc", "\"abc\""}),
+    [](const testing::TestParamInfo<Settings>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace crepomante::cli::test

@@ -1,0 +1,190 @@
+#include "tests/cli/roller_process.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace crepomante::cli::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int value) : fd(value) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    void reset()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+// Close-on-exec, so that the roller holds no copy of the ends that stay with the test.
+void makePipe(Fd& readEnd, Fd& writeEnd)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe2 failed");
+    readEnd.fd = fds[0];
+    writeEnd.fd = fds[1];
+}
+
+pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd)
+{
+    std::vector<std::string> command = rollerCommand(arguments);
+    std::vector<char*> argv;
+    for (std::string& argument : command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        throw std::runtime_error("cannot start " + command[0]);
+    return pid;
+}
+
+// Reads the given pipes into their strings until each reaches its end, the deadline passes, or
+// (stopAtLineEnd) the first of them holds a line end. False when the deadline passed.
+bool drain(std::vector<std::pair<int, std::string*>> pipes, Clock::time_point deadline,
+           bool stopAtLineEnd)
+{
+    while (!pipes.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        std::vector<pollfd> polled;
+        for (const auto& [fd, text] : pipes)
+            polled.push_back({fd, POLLIN, 0});
+        if (::poll(polled.data(), polled.size(), static_cast<int>(left.count())) < 0)
+            continue;
+        for (std::size_t i = polled.size(); i-- > 0;) {
+            if (!polled[i].revents)
+                continue;
+            char chunk[65536];
+            const ssize_t got = ::read(polled[i].fd, chunk, sizeof chunk);
+            if (got <= 0) {
+                pipes.erase(pipes.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            std::string& text = *pipes[i].second;
+            text.append(chunk, static_cast<std::size_t>(got));
+            if (stopAtLineEnd && i == 0 && text.find('\n') != std::string::npos) {
+                text.resize(text.find('\n') + 1);
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+void reap(pid_t pid, bool killFirst, RollerRun& run)
+{
+    if (killFirst)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (killFirst)
+        return;  // exitStatus stays -1: the hang guard ended it
+    if (WIFEXITED(status))
+        run.exitStatus = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+}
+
+}  // namespace
+
+std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> command{CREPOMANTE_ROLL_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
+{
+    Fd outRead, outWrite, errRead, errWrite;
+    makePipe(outRead, outWrite);
+    makePipe(errRead, errWrite);
+    const pid_t pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
+    outWrite.reset();
+    errWrite.reset();
+
+    RollerRun run;
+    const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
+    const bool ended = drain({{outRead.fd, &run.out}, {errRead.fd, &run.err}}, deadline, false);
+    reap(pid, !ended, run);
+    return run;
+}
+
+RollerRun runRollerInto(const char* path, const std::vector<std::string>& arguments)
+{
+    Fd out(::open(path, O_WRONLY | O_CLOEXEC));
+    if (out.fd < 0)
+        throw std::runtime_error(std::string("cannot open ") + path);
+    Fd errRead, errWrite;
+    makePipe(errRead, errWrite);
+    const pid_t pid = spawnRoller(arguments, out.fd, errWrite.fd);
+    errWrite.reset();
+
+    RollerRun run;
+    const bool ended = drain({{errRead.fd, &run.err}}, Clock::now() + std::chrono::seconds(120), false);
+    reap(pid, !ended, run);
+    return run;
+}
+
+RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int guardSeconds)
+{
+    Fd outRead, outWrite, errRead, errWrite;
+    makePipe(outRead, outWrite);
+    makePipe(errRead, errWrite);
+    const pid_t pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
+    outWrite.reset();
+    errWrite.reset();
+
+    RollerRun run;
+    const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
+    bool ended = drain({{outRead.fd, &run.out}}, deadline, true);
+    outRead.reset();  // as `| head -1` does once it has its line
+    // The roller's end closes its standard error, so the end of that pipe is the end of the run.
+    ended = ended && drain({{errRead.fd, &run.err}}, deadline, false);
+    reap(pid, !ended, run);
+    return run;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace crepomante::cli::test

@@ -1,0 +1,127 @@
+// The text form: one block per character with the sheet screen's captions, values in columns,
+// a blank line between blocks, and the setting texts written byte for byte.
+#include "tests/cli/roller_process.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace crepomante::cli::test {
+namespace {
+
+std::vector<std::vector<std::string>> blocksOf(const std::string& out)
+{
+    std::vector<std::vector<std::string>> blocks(1);
+    for (const std::string& line : linesOf(out)) {
+        if (line.empty())
+            blocks.emplace_back();
+        else
+            blocks.back().push_back(line);
+    }
+    return blocks;
+}
+
+// Captions fill 18 columns; numbers are right-aligned in two columns, one blank apart.
+std::regex row(const std::string& caption, int numbers)
+{
+    std::string pattern = std::regex_replace(caption, std::regex(R"([.])"), R"(\.)");
+    pattern += std::string(18 - caption.size(), ' ');
+    for (int i = 0; i < numbers; ++i)
+        pattern += i == 0 ? R"([ \d]\d)" : R"( [ \d]\d)";
+    return std::regex(pattern);
+}
+
+const std::vector<std::regex> kRows = {
+    std::regex("Clan {14}Brujah"),
+    std::regex("Generazione {7}9"),
+    row("Punti Sangue", 1),
+    row("For / Dex / Cos", 3),
+    row("Car / Pers / Asp", 3),
+    row("Per / Int / Sag", 3),
+    row("Armi da Fuoco", 1),
+    row("Comb. C.a C.", 1),
+    row("Empatia", 1),
+    row("Investigare", 1),
+    row("Nascondersi", 1),
+    row("Occulto", 1),
+    row("Schivare", 1),
+    row("Sesto Senso", 1),
+    row("Rissa", 1),
+};
+
+// A discipline name is padded to twelve characters ("Velocità" is eight, in nine bytes).
+const std::regex kFirstDiscipline(R"(Discipline {8}(.+?) *[ \d]\d)");
+const std::regex kNextDiscipline(R"( {18}(.+?) *[ \d]\d)");
+
+std::size_t characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    return count;
+}
+
+TEST(RollerText, BlocksHaveTheSheetCaptionsAndAlignedValues)
+{
+    const RollerRun run = runRoller({"--clan", "Brujah", "--generation", "9", "--count", "25"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_EQ(run.out.back(), '\n');
+    EXPECT_EQ(run.out.find("\n\n\n"), std::string::npos);
+    const auto blocks = blocksOf(run.out);
+    ASSERT_EQ(blocks.size(), 25u);
+    for (const auto& block : blocks) {
+        ASSERT_GT(block.size(), kRows.size()) << "a Brujah has disciplines";
+        for (std::size_t i = 0; i < kRows.size(); ++i)
+            EXPECT_TRUE(std::regex_match(block[i], kRows[i])) << block[i];
+        for (std::size_t i = kRows.size(); i < block.size(); ++i) {
+            const std::string& line = block[i];
+            std::smatch match;
+            EXPECT_TRUE(std::regex_match(line, match,
+                                         i == kRows.size() ? kFirstDiscipline : kNextDiscipline))
+                << line;
+            EXPECT_EQ(characters(line), 32u) << line;  // 18 + 12 + the rating's two columns
+        }
+    }
+}
+
+TEST(RollerText, EmptyFieldsLeaveTheirCaptionsWithoutTrailingBlanks)
+{
+    const RollerRun run = runRoller({"--clan", "Lasombra", "--generation", "15"});
+    ASSERT_EQ(run.exitStatus, 0);
+    const auto lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 16u) << run.out;  // no filled discipline: one "Discipline" line
+    EXPECT_EQ(lines[2], "Punti Sangue");
+    EXPECT_EQ(lines[6], "Armi da Fuoco");
+    EXPECT_EQ(lines[15], "Discipline");
+    for (const std::string& line : lines)
+        EXPECT_NE(line.back(), ' ') << line;
+}
+
+struct Raw {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const Raw& row, std::ostream* os) { *os << row.name; }
+
+class RawTextTest : public testing::TestWithParam<Raw> {};
+
+TEST_P(RawTextTest, ReachesTheSheetByteForByte)
+{
+    const RollerRun run = runRoller({"--clan", GetParam().text, "--generation", "9"});
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out.rfind("Clan              " + GetParam().text + "\n", 0), 0u) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, RawTextTest,
+    testing::Values(Raw{"invalid_bytes", "Bru\xff\xfejah"},
+                    Raw{"encoded_surrogate", "\xed\xa0\x80"},
+                    Raw{"overlong_slash", "\xc0\xaf"},
+                    Raw{"cut_sequence", "Velocit\xc3"},
+                    Raw{"four_byte_character", "\xf0\x9f\xa6\x87"},
+                    Raw{"accented", "Velocit\xc3\xa0"}),
+    [](const testing::TestParamInfo<Raw>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace crepomante::cli::test
