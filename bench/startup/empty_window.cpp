@@ -1,0 +1,14 @@
+// The yardstick for the program's start: a minimal Qt Widgets program that shows one empty window
+// and ends as soon as that window has been drawn.
+
+#include "end_when_drawn.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(376, 315);
+    endWhenDrawn(window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,103 @@
+#include "generator/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <system_error>
+
+namespace crepomante {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The validated parts of a number text, as views into it.
+struct NumberParts {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+};
+
+std::optional<NumberParts> splitNumber(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+
+    NumberParts parts;
+    std::size_t i = begin;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        parts.negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t integerBegin = i;
+    while (i < end && isDigit(text[i])) ++i;
+    parts.integerDigits = text.substr(integerBegin, i - integerBegin);
+    if (i < end && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        const std::size_t fractionBegin = i;
+        while (i < end && isDigit(text[i])) ++i;
+        parts.fractionDigits = text.substr(fractionBegin, i - fractionBegin);
+    }
+    if (i != end) return std::nullopt;
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return std::nullopt;
+    return parts;
+}
+
+std::optional<double> convert(const char* first, const char* last) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (ec != std::errc{} || ptr != last) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> readNumber(std::string_view text) {
+    const std::optional<NumberParts> parts = splitNumber(text);
+    if (!parts) return std::nullopt;
+
+    // from_chars takes neither "+" nor a decimal comma, so the number is rebuilt in its own
+    // spelling: [-]digits[.digits]. Short texts, the only ones a run meets, stay on the stack.
+    const std::size_t length =
+        1 + (parts->integerDigits.empty() ? 1 : parts->integerDigits.size()) + 1 +
+        parts->fractionDigits.size();
+    std::array<char, 64> small;
+    std::string large;
+    char* out = small.data();
+    if (length > small.size()) {
+        large.resize(length);
+        out = large.data();
+    }
+    char* const first = out;
+    if (parts->negative) *out++ = '-';
+    if (parts->integerDigits.empty()) {
+        *out++ = '0';
+    } else {
+        out += parts->integerDigits.copy(out, parts->integerDigits.size());
+    }
+    if (!parts->fractionDigits.empty()) {
+        *out++ = '.';
+        out += parts->fractionDigits.copy(out, parts->fractionDigits.size());
+    }
+    return convert(first, out);
+}
+
+void writeWholeNumber(std::string& field, int value) {
+    std::array<char, 16> digits;
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    field.assign(digits.data(), result.ptr);
+}
+
+bool addToField(std::string& field, int amount) {
+    const std::optional<double> value = readNumber(field);
+    if (!value) return false;
+    std::array<char, 400> text;
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), *value + amount,
+                                      std::chars_format::fixed);
+    if (result.ec != std::errc{}) return false;
+    field.assign(text.data(), result.ptr);
+    return true;
+}
+
+}  // namespace crepomante

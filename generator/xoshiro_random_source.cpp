@@ -1,0 +1,80 @@
+#include "generator/xoshiro_random_source.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <utility>
+
+namespace crepomante {
+
+namespace {
+
+std::uint64_t splitmix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+XoshiroRandomSource::State expand(std::uint64_t seed) {
+    XoshiroRandomSource::State state;
+    for (std::uint64_t& word : state) word = splitmix64(seed);
+    return state;
+}
+
+}  // namespace
+
+std::uint64_t XoshiroRandomSource::systemClockNanoseconds() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+}
+
+XoshiroRandomSource::XoshiroRandomSource(EntropySource entropy)
+    : entropy_(std::move(entropy)) {
+    state_ = expand(entropy_());
+}
+
+XoshiroRandomSource::XoshiroRandomSource(std::uint64_t seed, EntropySource entropy)
+    : XoshiroRandomSource(expand(seed), std::move(entropy)) {}
+
+XoshiroRandomSource::XoshiroRandomSource(const State& state, EntropySource entropy)
+    : state_(state), entropy_(std::move(entropy)) {}
+
+XoshiroRandomSource XoshiroRandomSource::fromState(const State& state, EntropySource entropy) {
+    return XoshiroRandomSource(state, std::move(entropy));
+}
+
+std::uint64_t XoshiroRandomSource::nextBits() {
+    std::uint64_t* s = state_.data();
+    const std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 45);
+    return result;
+}
+
+float XoshiroRandomSource::next() {
+    constexpr float kScale = 1.0f / 16777216.0f;  // 2^-24
+    return static_cast<float>(nextBits() >> 40) * kScale;
+}
+
+void XoshiroRandomSource::reseed(float seed) { mix(std::bit_cast<std::uint32_t>(seed)); }
+
+void XoshiroRandomSource::reseed() { mix(entropy_()); }
+
+void XoshiroRandomSource::mix(std::uint64_t value) {
+    // The seed is combined with an output of the current state, so a seed repeated within one
+    // clock reading still moves the generator somewhere new.
+    std::uint64_t x = value ^ nextBits();
+    for (std::uint64_t& word : state_) word ^= splitmix64(x);
+    if (std::all_of(state_.begin(), state_.end(), [](std::uint64_t w) { return w == 0; })) {
+        state_ = expand(value);
+    }
+}
+
+}  // namespace crepomante
