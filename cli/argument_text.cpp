@@ -6,7 +6,8 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
 
 // The length of the valid UTF-8 sequence at the start of bytes and its code point, or 0 when the
-// sequence is invalid (bad lead, missing or bad continuation, overlong form, surrogate, > U+10FFFF).
+// sequence is invalid (bad lead, missing or bad continuation, overlong form, surrogate, >
+// U+10FFFF).
 std::size_t decodeOne(std::string_view bytes, char32_t& codePoint)
 {
     const auto lead = static_cast<unsigned char>(bytes[0]);

@@ -1,7 +1,7 @@
 #include "cli/output_stream.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace crepomante::cli {
 

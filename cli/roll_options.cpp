@@ -17,10 +17,10 @@ namespace crepomante::cli {
 namespace {
 
 // The settings screen's two lists.
-constexpr std::array<std::string_view, 7> kClans = {
-    "Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"};
-constexpr std::array<std::string_view, 10> kGenerations = {
-    "14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
+constexpr std::array<std::string_view, 7> kClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
+                                                    "Malkavian", "Ventrue", "Tremere"};
+constexpr std::array<std::string_view, 10> kGenerations = {"14", "13", "12", "11", "10",
+                                                           "9",  "8",  "7",  "6",  "5"};
 
 struct OptionRow {
     QStringList names;
@@ -33,11 +33,12 @@ const std::array<OptionRow, 6>& optionRows()
 {
     static const std::array<OptionRow, 6> rows = {{
         {{u"clan"_s}, "TESTO",
-         "il clan: Brujah, Gangrel, Toreador, Nosferatu, Malkavian, Ventrue o Tremere"},
+         "il clan: Brujah, Gangrel, Toreador, Nosferatu, Malkavian,\nVentrue o Tremere"},
         {{u"generation"_s}, "TESTO", "la generazione, da 14 a 5"},
-        {{u"count"_s}, "N", "quanti personaggi tirare, da 1 a 10000000 (se manca: 1)"},
+        {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
         {{u"format"_s}, "FORMATO",
-         "text: schede da leggere (se manca); json: un oggetto JSON per riga"},
+         "text: una scheda da leggere per personaggio (se manca);\n"
+         "json: un oggetto JSON per riga"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
     }};
@@ -168,22 +169,31 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
 
 std::string usageText()
 {
+    constexpr std::size_t kDescriptionColumn = 22;
     std::string text =
-        "Uso: crepomante-roll --clan TESTO --generation TESTO [--count N] [--format text|json]\n"
+        "Uso: crepomante-roll --clan TESTO --generation TESTO\n"
+        "                     [--count N] [--format text|json]\n"
         "\n"
-        "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri. Ogni personaggio\n"
-        "nasce su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
+        "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
+        "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
         "\n"
         "Opzioni:\n";
     for (const OptionRow& row : optionRows()) {
-        std::string spelled;
+        std::string line = "  ";
         for (const QString& name : row.names)
-            spelled += (spelled.empty() ? "" : ", ") + dashed(name);
+            line += (line.size() > 2 ? ", " : "") + dashed(name);
         if (row.valueName)
-            spelled += std::string(" ") + row.valueName;
-        spelled.resize(std::max<std::size_t>(spelled.size() + 2, 22), ' ');
-        text += "  " + spelled + row.description + '\n';
+            line += std::string(" ") + row.valueName;
+        line.resize(kDescriptionColumn, ' ');
+        for (const char c : std::string_view(row.description))
+            line += c == '\n' ? "\n" + std::string(kDescriptionColumn, ' ') : std::string(1, c);
+        text += line + '\n';
     }
+    text +=
+        "\n"
+        "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
+        "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
+        "riuscita, 2 riga di comando errata.\n";
     return text;
 }
 

@@ -20,19 +20,22 @@ struct Row {
 
 // The numeric rows, in the screen's order from the blood points down.
 constexpr std::array<Row, 13> kRows = {{
-        {"Punti Sangue", {&CharacterSheet::Label27}},
-        {"For / Dex / Cos", {&CharacterSheet::Label78, &CharacterSheet::Label79, &CharacterSheet::Label80}},
-        {"Car / Pers / Asp", {&CharacterSheet::Label88, &CharacterSheet::Label89, &CharacterSheet::Label90}},
-        {"Per / Int / Sag", {&CharacterSheet::Label68, &CharacterSheet::Label69, &CharacterSheet::Label70}},
-        {"Armi da Fuoco", {&CharacterSheet::Labelfuoco}},
-        {"Comb. C.a C.", {&CharacterSheet::Labelcac}},
-        {"Empatia", {&CharacterSheet::Labelem}},
-        {"Investigare", {&CharacterSheet::Labelinv}},
-        {"Nascondersi", {&CharacterSheet::Labelnas}},
-        {"Occulto", {&CharacterSheet::Labelocc}},
-        {"Schivare", {&CharacterSheet::Labelsch}},
-        {"Sesto Senso", {&CharacterSheet::Labelss}},
-        {"Rissa", {&CharacterSheet::Labelriss}},
+    {"Punti Sangue", {&CharacterSheet::Label27}},
+    {"For / Dex / Cos",
+     {&CharacterSheet::Label78, &CharacterSheet::Label79, &CharacterSheet::Label80}},
+    {"Car / Pers / Asp",
+     {&CharacterSheet::Label88, &CharacterSheet::Label89, &CharacterSheet::Label90}},
+    {"Per / Int / Sag",
+     {&CharacterSheet::Label68, &CharacterSheet::Label69, &CharacterSheet::Label70}},
+    {"Armi da Fuoco", {&CharacterSheet::Labelfuoco}},
+    {"Comb. C.a C.", {&CharacterSheet::Labelcac}},
+    {"Empatia", {&CharacterSheet::Labelem}},
+    {"Investigare", {&CharacterSheet::Labelinv}},
+    {"Nascondersi", {&CharacterSheet::Labelnas}},
+    {"Occulto", {&CharacterSheet::Labelocc}},
+    {"Schivare", {&CharacterSheet::Labelsch}},
+    {"Sesto Senso", {&CharacterSheet::Labelss}},
+    {"Rissa", {&CharacterSheet::Labelriss}},
 }};
 
 // Columns count characters, not bytes: "Velocità" is eight wide.

@@ -15,7 +15,10 @@ struct BadUse {
     std::string named;  // the message must name the problem
 };
 
-void PrintTo(const BadUse& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const BadUse& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class BadUseTest : public testing::TestWithParam<BadUse> {};
 
@@ -69,7 +72,10 @@ struct GoodUse {
     std::size_t lines;
 };
 
-void PrintTo(const GoodUse& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const GoodUse& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class CountTest : public testing::TestWithParam<GoodUse> {};
 
@@ -83,12 +89,16 @@ TEST_P(CountTest, RollsThatManyCharacters)
 
 INSTANTIATE_TEST_SUITE_P(
     Roller, CountTest,
-    testing::Values(GoodUse{"one_without_count", goodWith({"--format", "json"}), 1},
-                    GoodUse{"count_as_separate_value", goodWith({"--format", "json", "--count", "7"}), 7},
-                    GoodUse{"count_after_equals", goodWith({"--format=json", "--count=3"}), 3},
-                    GoodUse{"leading_zero_is_still_whole", goodWith({"--format", "json", "--count", "02"}), 2},
-                    GoodUse{"options_in_any_order", {"--count", "2", "--format", "json", "--generation", "9", "--clan", "Brujah"}, 2},
-                    GoodUse{"last_of_a_repeated_option_counts", goodWith({"--format", "json", "--count", "9", "--count", "4"}), 4}),
+    testing::Values(
+        GoodUse{"one_without_count", goodWith({"--format", "json"}), 1},
+        GoodUse{"count_as_separate_value", goodWith({"--format", "json", "--count", "7"}), 7},
+        GoodUse{"count_after_equals", goodWith({"--format=json", "--count=3"}), 3},
+        GoodUse{"leading_zero_is_still_whole", goodWith({"--format", "json", "--count", "02"}), 2},
+        GoodUse{"options_in_any_order",
+                {"--count", "2", "--format", "json", "--generation", "9", "--clan", "Brujah"},
+                2},
+        GoodUse{"last_of_a_repeated_option_counts",
+                goodWith({"--format", "json", "--count", "9", "--count", "4"}), 4}),
     [](const testing::TestParamInfo<GoodUse>& info) { return std::string(info.param.name); });
 
 TEST(RollerHelp, HelpAndVersionGoToStdoutAndNeedNoOtherOption)
@@ -97,7 +107,8 @@ TEST(RollerHelp, HelpAndVersionGoToStdoutAndNeedNoOtherOption)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Uso: crepomante-roll --clan", 0), 0u) << help.out;
-    for (const char* option : {"--clan", "--generation", "--count", "--format", "--help", "--version"})
+    for (const char* option :
+         {"--clan", "--generation", "--count", "--format", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     EXPECT_EQ(runRoller({"-h"}).out, help.out);
@@ -117,7 +128,10 @@ struct Settings {
     std::string noted;  // "" when no note is expected
 };
 
-void PrintTo(const Settings& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Settings& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class UnofferedSettingsTest : public testing::TestWithParam<Settings> {};
 

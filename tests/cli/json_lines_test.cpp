@@ -51,25 +51,28 @@ struct Offered {
     const char* generation;
 };
 
-void PrintTo(const Offered& row, std::ostream* os) { *os << row.clan << " " << row.generation; }
+void PrintTo(const Offered& row, std::ostream* os)
+{
+    *os << row.clan << " " << row.generation;
+}
 
 class OfferedSettingsTest : public testing::TestWithParam<Offered> {};
 
 TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
 {
     const std::set<std::string> knownDisciplines = {
-        "Animalità ", "Animalismo", "Ascendente",  "Auspex",      "Dominazione", "Oscurazione",
+        "Animalità ", "Animalismo",  "Ascendente", "Auspex",      "Dominazione", "Oscurazione",
         "Potenza",    "Proteiforme", "Robustezza", "Taumaturgia", "Velocità"};
     const std::vector<std::string> attributes = {"For", "Dex", "Cos", "Car", "Pers",
                                                  "Asp", "Per", "Int", "Sag"};
-    const std::vector<std::string> abilities = {
-        "Armi da Fuoco", "Comb. C.a C.", "Empatia",     "Investigare", "Nascondersi",
-        "Occulto",       "Schivare",     "Sesto Senso", "Rissa"};
+    const std::vector<std::string> abilities = {"Armi da Fuoco", "Comb. C.a C.", "Empatia",
+                                                "Investigare",   "Nascondersi",  "Occulto",
+                                                "Schivare",      "Sesto Senso",  "Rissa"};
 
     for (const Json& sheet : rollJson(GetParam().clan, GetParam().generation, 40)) {
-        ASSERT_EQ(keysOf(sheet), (std::vector<std::string>{"clan", "generation", "bloodPoints",
-                                                            "attributes", "abilities",
-                                                            "disciplines"}));
+        ASSERT_EQ(keysOf(sheet),
+                  (std::vector<std::string>{"clan", "generation", "bloodPoints", "attributes",
+                                            "abilities", "disciplines"}));
         EXPECT_EQ(sheet["clan"], GetParam().clan);
         EXPECT_EQ(sheet["generation"], GetParam().generation);
         EXPECT_TRUE(isSheetNumber(sheet["bloodPoints"])) << sheet["bloodPoints"];
@@ -97,19 +100,19 @@ TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roller, OfferedSettingsTest,
-    testing::Values(Offered{"Brujah", "9"}, Offered{"Gangrel", "14"}, Offered{"Toreador", "12"},
-                    Offered{"Nosferatu", "10"}, Offered{"Malkavian", "8"}, Offered{"Ventrue", "6"},
-                    Offered{"Tremere", "5"}),
-    [](const testing::TestParamInfo<Offered>& info) {
-        return std::string(info.param.clan) + "_" + info.param.generation;
-    });
+INSTANTIATE_TEST_SUITE_P(Roller, OfferedSettingsTest,
+                         testing::Values(Offered{"Brujah", "9"}, Offered{"Gangrel", "14"},
+                                         Offered{"Toreador", "12"}, Offered{"Nosferatu", "10"},
+                                         Offered{"Malkavian", "8"}, Offered{"Ventrue", "6"},
+                                         Offered{"Tremere", "5"}),
+                         [](const testing::TestParamInfo<Offered>& info) {
+                             return std::string(info.param.clan) + "_" + info.param.generation;
+                         });
 
 TEST(RollerJson, KeepsNonAsciiTextAsUtf8)
 {
-    const RollerRun run = runRoller({"--clan", "Brujah", "--generation", "9", "--format", "json",
-                                     "--count", "200"});
+    const RollerRun run =
+        runRoller({"--clan", "Brujah", "--generation", "9", "--format", "json", "--count", "200"});
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out.find("\\u00e0"), std::string::npos);
     EXPECT_NE(run.out.find("\"Velocit\xc3\xa0\""), std::string::npos)
@@ -122,7 +125,10 @@ struct Hostile {
     std::string shown;  // the text as JSON gives it back: invalid bytes become U+FFFD
 };
 
-void PrintTo(const Hostile& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Hostile& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class HostileTextTest : public testing::TestWithParam<Hostile> {};
 
@@ -139,19 +145,19 @@ const std::string kReplacement = "\xef\xbf\xbd";
 
 INSTANTIATE_TEST_SUITE_P(
     Roller, HostileTextTest,
-    testing::Values(
-        Hostile{"quotes", R"(Bru"jah" ")", R"(Bru"jah" ")"},
-        Hostile{"backslashes", R"(\Brujah\\ \u0041 \")", R"(\Brujah\\ \u0041 \")"},
-        Hostile{"control_characters", std::string("a\x01\tb\nc\r\x1f\x7f"),
-                std::string("a\x01\tb\nc\r\x1f\x7f")},
-        Hostile{"markup", "<b>Brujah</b> &amp; <script>", "<b>Brujah</b> &amp; <script>"},
-        Hostile{"accents_and_symbols", "Malkavian \xc3\xa0\xe2\x82\xac\xf0\x9f\xa6\x87",
-                "Malkavian \xc3\xa0\xe2\x82\xac\xf0\x9f\xa6\x87"},
-        Hostile{"invalid_byte", "Bru\xffjah", "Bru" + kReplacement + "jah"},
-        Hostile{"cut_sequence_at_the_end", "Velocit\xc3", "Velocit" + kReplacement},
-        Hostile{"lone_continuation_byte", "\x80", kReplacement},
-        Hostile{"looks_like_an_option", "--count", "--count"},
-        Hostile{"option_text_with_equals", "--format=json", "--format=json"}),
+    testing::Values(Hostile{"quotes", R"(Bru"jah" ")", R"(Bru"jah" ")"},
+                    Hostile{"backslashes", R"(\Brujah\\ \u0041 \")", R"(\Brujah\\ \u0041 \")"},
+                    Hostile{"control_characters", std::string("a\x01\tb\nc\r\x1f\x7f"),
+                            std::string("a\x01\tb\nc\r\x1f\x7f")},
+                    Hostile{"markup", "<b>Brujah</b> &amp; <script>",
+                            "<b>Brujah</b> &amp; <script>"},
+                    Hostile{"accents_and_symbols", "Malkavian \xc3\xa0\xe2\x82\xac\xf0\x9f\xa6\x87",
+                            "Malkavian \xc3\xa0\xe2\x82\xac\xf0\x9f\xa6\x87"},
+                    Hostile{"invalid_byte", "Bru\xffjah", "Bru" + kReplacement + "jah"},
+                    Hostile{"cut_sequence_at_the_end", "Velocit\xc3", "Velocit" + kReplacement},
+                    Hostile{"lone_continuation_byte", "\x80", kReplacement},
+                    Hostile{"looks_like_an_option", "--count", "--count"},
+                    Hostile{"option_text_with_equals", "--format=json", "--format=json"}),
     [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 }  // namespace

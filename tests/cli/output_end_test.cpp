@@ -1,8 +1,8 @@
 // How the roller's output ends when the reader goes away or the output cannot be written.
 #include "tests/cli/roller_process.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace crepomante::cli::test {
 namespace {
@@ -23,12 +23,14 @@ TEST_P(ClosedPipeTest, EndsTheRollerQuietlyWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roller, ClosedPipeTest, testing::Values("json", "text"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(RollerOutput, FullDeviceIsAWriteFailure)
 {
-    const RollerRun run = runRollerInto(
-        "/dev/full", {"--clan", "Brujah", "--generation", "9", "--count", "100000", "--format", "json"});
+    const RollerRun run = runRollerInto("/dev/full", {"--clan", "Brujah", "--generation", "9",
+                                                      "--count", "100000", "--format", "json"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }

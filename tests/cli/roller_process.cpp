@@ -1,13 +1,13 @@
 #include "tests/cli/roller_process.h"
 
-#include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -68,7 +68,8 @@ bool drain(std::vector<std::pair<int, std::string*>> pipes, Clock::time_point de
            bool stopAtLineEnd)
 {
     while (!pipes.empty()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         std::vector<pollfd> polled;
@@ -101,8 +102,7 @@ void reap(pid_t pid, bool killFirst, RollerRun& run)
     if (killFirst)
         ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (killFirst)
         return;  // exitStatus stays -1: the hang guard ended it
     if (WIFEXITED(status))
@@ -147,7 +147,8 @@ RollerRun runRollerInto(const char* path, const std::vector<std::string>& argume
     errWrite.reset();
 
     RollerRun run;
-    const bool ended = drain({{errRead.fd, &run.err}}, Clock::now() + std::chrono::seconds(120), false);
+    const bool ended =
+        drain({{errRead.fd, &run.err}}, Clock::now() + std::chrono::seconds(120), false);
     reap(pid, !ended, run);
     return run;
 }

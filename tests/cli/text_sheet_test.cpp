@@ -102,7 +102,10 @@ struct Raw {
     std::string text;
 };
 
-void PrintTo(const Raw& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Raw& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class RawTextTest : public testing::TestWithParam<Raw> {};
 
@@ -113,15 +116,16 @@ TEST_P(RawTextTest, ReachesTheSheetByteForByte)
     EXPECT_EQ(run.out.rfind("Clan              " + GetParam().text + "\n", 0), 0u) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roller, RawTextTest,
-    testing::Values(Raw{"invalid_bytes", "Bru\xff\xfejah"},
-                    Raw{"encoded_surrogate", "\xed\xa0\x80"},
-                    Raw{"overlong_slash", "\xc0\xaf"},
-                    Raw{"cut_sequence", "Velocit\xc3"},
-                    Raw{"four_byte_character", "\xf0\x9f\xa6\x87"},
-                    Raw{"accented", "Velocit\xc3\xa0"}),
-    [](const testing::TestParamInfo<Raw>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roller, RawTextTest,
+                         testing::Values(Raw{"invalid_bytes", "Bru\xff\xfejah"},
+                                         Raw{"encoded_surrogate", "\xed\xa0\x80"},
+                                         Raw{"overlong_slash", "\xc0\xaf"},
+                                         Raw{"cut_sequence", "Velocit\xc3"},
+                                         Raw{"four_byte_character", "\xf0\x9f\xa6\x87"},
+                                         Raw{"accented", "Velocit\xc3\xa0"}),
+                         [](const testing::TestParamInfo<Raw>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace crepomante::cli::test
