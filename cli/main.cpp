@@ -35,7 +35,7 @@ void tell(const std::string& line)
 template <typename Writer>
 void rollAll(const RollOptions& options, Writer&& write, OutputStream& out)
 {
-    XoshiroRandomSource random(XoshiroRandomSource::systemClockNanoseconds());
+    XoshiroRandomSource random;
     LocalClock clock;
     const GenerationInputs inputs{options.clan, options.generation, kLoadRatingBonusThreshold};
     for (long i = 0; i < options.count; ++i) {
