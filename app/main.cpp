@@ -5,6 +5,10 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#ifdef CREPOMANTE_END_WHEN_SHOWN
+#include "bench/startup/end_when_drawn.h"
+#include "screens/main_menu_screen.h"
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +21,10 @@ int main(int argc, char* argv[])
     crepomante::LocalClock clock;
     crepomante::QtPlatform platform;
     crepomante::ScreenRegistry screens(platform, random, clock);
+#ifdef CREPOMANTE_END_WHEN_SHOWN
+    // The start-up benchmark's build: end once the main menu has been drawn.
+    endWhenDrawn(screens.form1());
+#endif
     screens.start();
     return QApplication::exec();
 }

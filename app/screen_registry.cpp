@@ -95,7 +95,6 @@ void ScreenRegistry::show(ScreenId id)
     if (window.isVisible())
         return;
     window.show();
-    window.raise();
     window.activateWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "layout_units.h"
 #include "plain_label.h"
+#include "program_look.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -24,7 +25,7 @@ QLabel* addLabel(QWidget* parent, const LabelRow& row)
 
     if (row.pointSize > 0) {
         QFont font = label->font();
-        font.setPointSizeF(row.pointSize);
+        font.setPointSizeF(scaledPointSize(row.pointSize));
         label->setFont(font);
     }
     return label;

@@ -12,10 +12,10 @@ void applyProgramLook()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
-    // Liberation Sans is metrically compatible with the sans-serif dialog fonts the layouts were
-    // drawn for; the package that provides it is a dependency of the program.
+    // Liberation Sans stands in for the sans-serif dialog font the layouts were drawn for; the
+    // package that provides it is a dependency of the program.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
+    font.setPointSizeF(scaledPointSize(kDialogFontPointSize));
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 }

@@ -27,6 +27,23 @@ void createEveryScreen(Program& program, const QString& clan, const QString& gen
     click(program.screens.tabvamp(), "Command3");
 }
 
+void verifyTextsFit(ScreenWindow& screen)
+{
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        // Label20 is a thin mark on purpose: its text never shows.
+        if (label->text().isEmpty() || label->objectName() == QLatin1String("Label20"))
+            continue;
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(box.contains(needed),
+                 qPrintable(QStringLiteral("%1.%2 \"%3\" needs %4x%5, has %6x%7")
+                                .arg(screen.objectName(), label->objectName(), label->text())
+                                .arg(needed.width()).arg(needed.height())
+                                .arg(box.width()).arg(box.height())));
+    }
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -44,37 +61,25 @@ private slots:
     {
         QTest::addColumn<QString>("clan");
         QTest::addColumn<QString>("generation");
-        QTest::addColumn<float>("draw");
-        // Low draws give one extra discipline, high draws two; elders get the longest values.
         for (const char* clan : {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}) {
-            QTest::addRow("%s 14, low draws", clan) << QString::fromLatin1(clan) << QStringLiteral("14") << 0.05F;
-            QTest::addRow("%s 5, high draws", clan) << QString::fromLatin1(clan) << QStringLiteral("5") << 0.95F;
+            QTest::addRow("%s 14", clan) << QString::fromLatin1(clan) << QStringLiteral("14");
+            QTest::addRow("%s 5", clan) << QString::fromLatin1(clan) << QStringLiteral("5");
         }
     }
 
+    // Many rolls, so the longest discipline names and the two-digit values all turn up.
     void everyTextFitsItsBox()
     {
         QFETCH(QString, clan);
         QFETCH(QString, generation);
-        QFETCH(float, draw);
-        Program program(draw);
+        Program program;
         createEveryScreen(program, clan, generation);
-        for (std::size_t i = 0; i < kScreenCount; ++i) {
-            ScreenWindow* screen = program.screens.existing(static_cast<ScreenId>(i));
-            QVERIFY(screen);
-            for (QLabel* label : screen->findChildren<QLabel*>()) {
-                // Label20 is a thin mark on purpose: its text never shows.
-                if (label->text().isEmpty() || label->objectName() == QLatin1String("Label20"))
-                    continue;
-                const QRect box = label->contentsRect();
-                const QRect needed = label->fontMetrics().boundingRect(
-                    box, int(label->alignment()) | Qt::TextWordWrap, label->text());
-                QVERIFY2(box.contains(needed),
-                         qPrintable(QStringLiteral("%1.%2 \"%3\" needs %4x%5, has %6x%7")
-                                        .arg(screen->objectName(), label->objectName(), label->text())
-                                        .arg(needed.width()).arg(needed.height())
-                                        .arg(box.width()).arg(box.height())));
-            }
+        for (int roll = 0; roll < 40; ++roll) {
+            click(program.screens.stampav(), "Command1");
+            click(program.screens.tabvamp(), "Trigenera");
+            click(program.screens.tabvamp(), "Command3");
+            for (std::size_t i = 0; i < kScreenCount; ++i)
+                verifyTextsFit(*program.screens.existing(static_cast<ScreenId>(i)));
         }
     }
 

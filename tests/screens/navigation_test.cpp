@@ -85,11 +85,11 @@ private slots:
         Program program;
         MainMenuScreen& menu = program.screens.form1();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QTest::keyClick(&menu, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_C, Qt::AltModifier);
         QVERIFY(isShown(program, ScreenId::Vedazid1));
         SettingsScreen& settings = program.screens.vedazid1();
         QVERIFY(QTest::qWaitForWindowActive(&settings));
-        QTest::keyClick(&settings, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(settings.windowHandle(), Qt::Key_M, Qt::AltModifier);
         QVERIFY(isShown(program, ScreenId::Form1));
         QVERIFY(!isShown(program, ScreenId::Vedazid1));
     }

@@ -7,7 +7,14 @@
 #include "app/screen_registry.h"
 #include "generator/clock.h"
 #include "generator/random_source.h"
+#include "generator/xoshiro_random_source.h"
+#include "screens/help_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/notice_screen.h"
+#include "screens/print_layout_screen.h"
 #include "screens/screen_window.h"
+#include "screens/settings_screen.h"
+#include "screens/sheet_screen.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -15,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace crepomante::testing {
 
@@ -37,7 +45,9 @@ public:
     bool buttonVisibleWhilePrinting = false;
 };
 
-// Every draw gives the same value, so a whole run of the generator is known in advance.
+// Every draw gives the same value, so a whole run of the generator is known in advance. Only a
+// value whose run ends is usable: a draw-until loop or a discipline redraw that rejects a value
+// would reject it forever.
 class ConstantRandomSource : public RandomSource {
 public:
     explicit ConstantRandomSource(float value) : value_(value) {}
@@ -55,14 +65,19 @@ public:
     float secondsSinceMidnight() override { return 43200.5F; }
 };
 
-// A fresh program for one test: the registry started on the main menu.
+// A fresh program for one test: the registry started on the main menu, rolling with the real
+// generator's random source, or with every draw fixed at one value.
 struct Program {
-    explicit Program(float randomValue = 0.6F) : random(randomValue) { screens.start(); }
+    Program() : random(std::make_unique<XoshiroRandomSource>(20261222)) { screens.start(); }
+    explicit Program(float everyDraw) : random(std::make_unique<ConstantRandomSource>(everyDraw))
+    {
+        screens.start();
+    }
 
     FakePlatform platform;
-    ConstantRandomSource random;
+    std::unique_ptr<RandomSource> random;
     FixedClock clock;
-    ScreenRegistry screens{platform, random, clock};
+    ScreenRegistry screens{platform, *random, clock};
 };
 
 inline QWidget* controlOf(ScreenWindow& screen, const char* name)

@@ -110,7 +110,6 @@ private slots:
         click(layout, "Command1");
         QVERIFY(program.screens.tabvamp().isVisible());
         QVERIFY(program.screens.tabvamp().sheet() == shown);
-        program.random.setValue(0.1F);
         click(program.screens.tabvamp(), "Trigenera");
         click(program.screens.tabvamp(), "Command3");
         verifyCopied(program);
