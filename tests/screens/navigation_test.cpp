@@ -85,12 +85,13 @@ private slots:
         Program program;
         MainMenuScreen& menu = program.screens.form1();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
+        // An access key presses its button as a click would be seen: after a short animation.
         QTest::keyClick(menu.windowHandle(), Qt::Key_C, Qt::AltModifier);
-        QVERIFY(isShown(program, ScreenId::Vedazid1));
+        QTRY_VERIFY(isShown(program, ScreenId::Vedazid1));
         SettingsScreen& settings = program.screens.vedazid1();
         QVERIFY(QTest::qWaitForWindowActive(&settings));
         QTest::keyClick(settings.windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QVERIFY(isShown(program, ScreenId::Form1));
+        QTRY_VERIFY(isShown(program, ScreenId::Form1));
         QVERIFY(!isShown(program, ScreenId::Vedazid1));
     }
 

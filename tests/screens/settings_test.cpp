@@ -51,7 +51,7 @@ private slots:
             QCOMPARE(listed, items);
         }
         QVERIFY(QTest::qWaitForWindowActive(&settings));
-        QCOMPARE(QApplication::focusWidget(), comboOf(settings, "Clancombo")->lineEdit());
+        QCOMPARE(QApplication::focusWidget(), comboOf(settings, "Clancombo"));
     }
 
     void generaWithAMissingSettingShowsTheNotice_data()
