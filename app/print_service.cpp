@@ -1,0 +1,72 @@
+#include "print_service.h"
+
+#include <cups/cups.h>
+
+#include <memory>
+#include <string_view>
+
+namespace crepomante {
+namespace {
+
+struct HttpClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+struct DestFree {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+
+// Returning 0 gives up the request as soon as one wait for the service has timed out.
+int giveUp(http_t*, void*)
+{
+    return 0;
+}
+
+std::string_view option(const cups_dest_t& dest, const char* name)
+{
+    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+    return value ? value : "";
+}
+
+}  // namespace
+
+PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout)
+{
+    // A connection of our own, so that its waits can be bounded; the shared default
+    // connection of libcups waits for minutes on a server that has stopped answering.
+    std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                                         cupsEncryption(), 1,
+                                                         static_cast<int>(timeout.count()), nullptr));
+    if (!http)
+        return PrintProblem::NoService;
+    httpSetTimeout(http.get(), std::chrono::duration<double>(timeout).count(), giveUp, nullptr);
+
+    // With no name, the user's default (PRINTER, lpoptions) or else the server's.
+    std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    if (!dest)
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? PrintProblem::NoDefaultPrinter
+                                                            : PrintProblem::NoService;
+    if (option(*dest, "printer-is-accepting-jobs") == "false")
+        return PrintProblem::NotAccepting;
+    if (option(*dest, "printer-state") == "5")  // IPP_PSTATE_STOPPED
+        return PrintProblem::PrinterStopped;
+    return PrintProblem::None;
+}
+
+PrintProblem lastJobProblem()
+{
+    const ipp_status_t status = cupsLastError();
+    if (status <= IPP_STATUS_OK_CONFLICTING)
+        return PrintProblem::None;
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return PrintProblem::NotAccepting;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return PrintProblem::PrinterGone;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return PrintProblem::NoService;
+    default:
+        return PrintProblem::JobRefused;
+    }
+}
+
+}  // namespace crepomante

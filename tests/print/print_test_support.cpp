@@ -1,0 +1,200 @@
+#include "print_test_support.h"
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace crepomante::testing {
+namespace {
+
+QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(30000);
+    const bool succeeded = finished && process.exitStatus() == QProcess::NormalExit
+                           && process.exitCode() == 0;
+    if (!succeeded)
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+    if (ok)
+        *ok = succeeded;
+    return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+bool ScriptedPrompt::offerPdf(const QString& reason)
+{
+    reasons.append(reason);
+    return takeOffer;
+}
+
+QString ScriptedPrompt::choosePdfPath()
+{
+    ++pathsAsked;
+    return pdfPath;
+}
+
+void ScriptedPrompt::tellPdfFailed(const QString& reason)
+{
+    pdfFailures.append(reason);
+}
+
+StandInPage::StandInPage()
+{
+    setFixedSize(400, 300);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    const QStringList labels = texts();
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* label = new QLabel(labels[i], this);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(40 + 120 * i, 40 + 80 * i, 110, 20);
+    }
+    const QStringList captions = buttonCaptions();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions[i], this);
+        button->setGeometry(40 + 200 * i, 260, 80, 25);
+        button->hide();
+    }
+}
+
+PageState stateOf(QWidget& page)
+{
+    PageState state;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->isVisible())
+            state.labelTexts.append(label->text());
+    state.image = page.grab().toImage();
+    return state;
+}
+
+int pdfPageCount(const QString& path)
+{
+    bool ok = false;
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}, &ok));
+    if (!ok)
+        return -1;
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QStringList pdfWords(const QString& path)
+{
+    const QString text =
+        QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path,
+                                                                 QStringLiteral("-")}));
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QList<PdfWord> pdfWordBoxes(const QString& path)
+{
+    const QString html = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-q"), QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html))
+        words.append({match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()}});
+    return words;
+}
+
+bool pdfShowsAll(const QStringList& words, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        for (const QString& part : text.split(u' ', Qt::SkipEmptyParts))
+            if (!words.contains(part)) {
+                qWarning("the PDF lacks \"%s\"", qPrintable(part));
+                return false;
+            }
+    return true;
+}
+
+bool pdfShowsAny(const QStringList& words, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        for (const QString& word : words)
+            if (word.contains(text)) {
+                qWarning("the PDF shows \"%s\"", qPrintable(word));
+                return true;
+            }
+    return false;
+}
+
+bool CupsTestServer::start() const
+{
+    bool ok = false;
+    runTool(QStringLiteral(CUPS_TEST_SERVER_SCRIPT), {QStringLiteral("start"), dir_}, &ok);
+    return ok;
+}
+
+bool CupsTestServer::stop() const
+{
+    bool ok = false;
+    runTool(QStringLiteral(CUPS_TEST_SERVER_SCRIPT), {QStringLiteral("stop"), dir_}, &ok);
+    return ok;
+}
+
+bool CupsTestServer::freeze(bool frozen) const
+{
+    QFile pidFile(dir_ + QStringLiteral("/cupsd.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pidFile.readAll().trimmed().toInt();
+    return pid > 0 && ::kill(pid, frozen ? SIGSTOP : SIGCONT) == 0;
+}
+
+bool CupsTestServer::run(const QString& tool, const QStringList& arguments) const
+{
+    bool ok = false;
+    runTool(tool, arguments, &ok);
+    return ok;
+}
+
+int CupsTestServer::jobCount() const
+{
+    cups_job_t* jobs = nullptr;
+    const QByteArray name = queue().toUtf8();
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+bool CupsTestServer::waitForJobs(std::chrono::milliseconds timeout) const
+{
+    const QByteArray name = queue().toUtf8();
+    const QDeadlineTimer deadline(timeout);
+    while (!deadline.hasExpired()) {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+        bool pending = false;
+        bool allCompleted = true;
+        for (int i = 0; i < count; ++i) {
+            pending = pending || jobs[i].state < IPP_JSTATE_CANCELED;
+            allCompleted = allCompleted && jobs[i].state == IPP_JSTATE_COMPLETED;
+        }
+        cupsFreeJobs(count, jobs);
+        if (!pending)
+            return allCompleted;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+}  // namespace crepomante::testing
