@@ -2,7 +2,6 @@
 
 #include "layout_units.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace crepomante {
@@ -70,15 +69,10 @@ void MainMenuScreen::buildStrip()
     strip->setFrameStyle(QFrame::Box | QFrame::Plain);
     strip->setBackground(kDarkRed);
     strip->setPicture(kStripTexture);
+    // Image4: the texture once more, further right; the strip's white line runs over both.
+    strip->addPictureBox(kStripTexture, unitRect(kImage4Left, kImage4Top, kImage4Width, kImage4Height));
     strip->addLines(kStripLines);
     strip->setFocusPolicy(Qt::TabFocus);
-
-    auto* image = new QLabel(strip);
-    image->setObjectName(QStringLiteral("Image4"));
-    image->setGeometry(unitRect(kImage4Left, kImage4Top, kImage4Width, kImage4Height)
-                           .translated(strip->contentsRect().topLeft()));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(kStripTexture));
 
     for (const ButtonRow& row : kStripButtons) {
         QPushButton* button = addButton(strip, row);

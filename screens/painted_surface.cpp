@@ -25,6 +25,12 @@ void PaintedSurface::setPicture(const QString& resourcePath)
     update();
 }
 
+void PaintedSurface::addPictureBox(const QString& resourcePath, const QRect& box)
+{
+    pictureBoxes_.push_back({QPixmap(resourcePath), box});
+    update();
+}
+
 void PaintedSurface::addLines(std::span<const LineRow> rows)
 {
     lines_.insert(lines_.end(), rows.begin(), rows.end());
@@ -44,6 +50,13 @@ void PaintedSurface::paintEvent(QPaintEvent* event)
         const QPoint origin = contentsRect().topLeft();
         if (!picture_.isNull())
             painter.drawPixmap(origin, picture_);
+        for (const PictureBox& picture : pictureBoxes_) {
+            const QRect box = picture.box.translated(origin);
+            painter.save();
+            painter.setClipRect(box);
+            painter.drawPixmap(box.topLeft(), picture.picture);
+            painter.restore();
+        }
 
         for (const RectRow& rect : rects_) {
             const QRect box = unitRect(rect.left, rect.top, rect.width, rect.height).translated(origin);

@@ -18,6 +18,9 @@ public:
 
     void setBackground(Colour colour);
     void setPicture(const QString& resourcePath);
+    // A picture control on the surface: drawn at its natural size, clipped to its box (pixels),
+    // beneath the surface's lines.
+    void addPictureBox(const QString& resourcePath, const QRect& box);
     void addLines(std::span<const LineRow> rows);
     void addRects(std::span<const RectRow> rows);
 
@@ -25,7 +28,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PictureBox {
+        QPixmap picture;
+        QRect box;
+    };
     QPixmap picture_;
+    std::vector<PictureBox> pictureBoxes_;
     std::vector<LineRow> lines_;
     std::vector<RectRow> rects_;
 };
