@@ -15,7 +15,10 @@ void generateSheet(const GenerationInputs& inputs, CharacterSheet& sheet, Genera
     sheet.Clanlabel.assign(inputs.clanText);
     sheet.Genelabel.assign(inputs.generationText);
     for (std::size_t i = 0; i < kDisciplineNames.size(); ++i) {
-        state.disciplineNames[i].assign(kDisciplineNames[i]);
+        // Rewriting a name that is already in place would change nothing but the run's cost.
+        if (state.disciplineNames[i] != kDisciplineNames[i]) {
+            state.disciplineNames[i].assign(kDisciplineNames[i]);
+        }
     }
 
     runBandStage(readNumber(sheet.Genelabel), sheet, state, random, clock);

@@ -57,6 +57,17 @@ std::optional<double> readNumber(std::string_view text) {
     const std::optional<NumberParts> parts = splitNumber(text);
     if (!parts) return std::nullopt;
 
+    // A whole number of a few digits, the generation list's own spelling, is read as an integer:
+    // exactly the same value, at a fraction of the cost of a floating-point conversion.
+    constexpr std::size_t kExactIntegerDigits = 15;
+    if (parts->fractionDigits.empty() && parts->integerDigits.size() <= kExactIntegerDigits) {
+        long long whole = 0;
+        const char* const last = parts->integerDigits.data() + parts->integerDigits.size();
+        std::from_chars(parts->integerDigits.data(), last, whole);
+        const double value = static_cast<double>(whole);
+        return parts->negative ? -value : value;
+    }
+
     // from_chars takes neither "+" nor a decimal comma, so the number is rebuilt in its own
     // spelling: [-]digits[.digits]. Short texts, the only ones a run meets, stay on the stack.
     const std::size_t length =
@@ -83,10 +94,29 @@ std::optional<double> readNumber(std::string_view text) {
     return convert(first, out);
 }
 
-void writeWholeNumber(std::string& field, int value) {
+namespace {
+
+[[gnu::noinline]] void writeAnyWholeNumber(std::string& field, int value) {
     std::array<char, 16> digits;
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    field.assign(digits.data(), result.ptr);
+    const char* const last = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    field.assign(digits.data(), static_cast<std::size_t>(last - digits.data()));
+}
+
+}  // namespace
+
+void writeWholeNumber(std::string& field, int value) {
+    // A sheet value is one or two digits, almost always written over a text of the same length:
+    // overwriting those characters in place is the cheap path of a run.
+    if (value >= 0 && value < 10) {
+        if (field.size() != 1) field.resize(1);
+        field[0] = static_cast<char>('0' + value);
+    } else if (value >= 10 && value < 100) {
+        if (field.size() != 2) field.resize(2);
+        field[0] = static_cast<char>('0' + value / 10);
+        field[1] = static_cast<char>('0' + value % 10);
+    } else {
+        writeAnyWholeNumber(field, value);
+    }
 }
 
 bool addToField(std::string& field, int amount) {

@@ -1,6 +1,5 @@
 #include "generator/xoshiro_random_source.h"
 
-#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <utility>
@@ -68,13 +67,17 @@ void XoshiroRandomSource::reseed(float seed) { mix(std::bit_cast<std::uint32_t>(
 void XoshiroRandomSource::reseed() { mix(entropy_()); }
 
 void XoshiroRandomSource::mix(std::uint64_t value) {
-    // The seed is combined with an output of the current state, so a seed repeated within one
-    // clock reading still moves the generator somewhere new.
-    std::uint64_t x = value ^ nextBits();
-    for (std::uint64_t& word : state_) word ^= splitmix64(x);
-    if (std::all_of(state_.begin(), state_.end(), [](std::uint64_t w) { return w == 0; })) {
-        state_ = expand(value);
-    }
+    // The seed is combined with the current state, so a seed repeated within one clock reading
+    // still moves the generator somewhere new (and a reseed twice in a row does not cancel out).
+    // One multiply-xorshift spreads it over 64 bits, and each word takes it in rotated
+    // differently: the draw right after a reseed waits on this chain, so it is kept short.
+    std::uint64_t x = (value ^ state_[3]) * 0x9e3779b97f4a7c15ULL;
+    x ^= x >> 29;
+    state_[0] ^= std::rotl(x, 17);
+    state_[1] ^= x;
+    state_[2] ^= std::rotl(x, 31);
+    state_[3] ^= std::rotl(x, 47);
+    if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_ = expand(value);
 }
 
 }  // namespace crepomante

@@ -70,6 +70,13 @@ TEST(XoshiroRandomSource, TheSameSeedAgainGoesOnInsteadOfRepeating) {
     EXPECT_NE(draws(random, 4), first);
 }
 
+TEST(XoshiroRandomSource, TwoReseedsInARowWithTheSameSeedDoNotCancelOut) {
+    XoshiroRandomSource untouched(7), twice(7);
+    twice.reseed(100.25f);
+    twice.reseed(100.25f);
+    EXPECT_NE(draws(twice, 4), draws(untouched, 4));
+}
+
 TEST(XoshiroRandomSource, AReseedDependsOnTheSeedAndTheStateItFinds) {
     XoshiroRandomSource a(7), b(7), c(7), d(8);
     a.reseed(100.25f);
