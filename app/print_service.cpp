@@ -15,9 +15,10 @@ struct DestFree {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
 
-// Returning 0 gives up the request as soon as one wait for the service has timed out.
-int giveUp(http_t*, void*)
+// Called when a wait for the service has timed out: notes it, and gives up the request.
+int giveUp(http_t*, void* timedOut)
 {
+    *static_cast<bool*>(timedOut) = true;
     return 0;
 }
 
@@ -38,13 +39,16 @@ PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout)
                                                          static_cast<int>(timeout.count()), nullptr));
     if (!http)
         return PrintProblem::NoService;
-    httpSetTimeout(http.get(), std::chrono::duration<double>(timeout).count(), giveUp, nullptr);
+    bool timedOut = false;
+    httpSetTimeout(http.get(), std::chrono::duration<double>(timeout).count(), giveUp, &timedOut);
 
-    // With no name, the user's default (PRINTER, lpoptions) or else the server's.
+    // With no name, the user's default (PRINTER, lpoptions) or else the server's. A request
+    // given up reads as "no default destination" too, hence the flag.
     std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest)
-        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? PrintProblem::NoDefaultPrinter
-                                                            : PrintProblem::NoService;
+        return !timedOut && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
+                   ? PrintProblem::NoDefaultPrinter
+                   : PrintProblem::NoService;
     if (option(*dest, "printer-is-accepting-jobs") == "false")
         return PrintProblem::NotAccepting;
     if (option(*dest, "printer-state") == "5")  // IPP_PSTATE_STOPPED

@@ -137,6 +137,11 @@ bool pdfShowsAny(const QStringList& words, const QStringList& texts)
     return false;
 }
 
+QString CupsTestServer::clientUser()
+{
+    return QString::fromLocal8Bit(cupsUser());
+}
+
 bool CupsTestServer::start() const
 {
     bool ok = false;

@@ -66,6 +66,8 @@ class CupsTestServer {
 public:
     explicit CupsTestServer(QString dir) : dir_(std::move(dir)) {}
     static QString queue() { return QStringLiteral("crepomante-test"); }
+    // The user name that this process prints as.
+    static QString clientUser();
 
     bool start() const;
     bool stop() const;

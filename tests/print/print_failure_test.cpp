@@ -1,0 +1,111 @@
+// When no print service answers: the user is told why in Italian and may keep the page as a
+// PDF file; the page stays as it was. And the end of the program.
+
+#include "print_test_support.h"
+
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace crepomante;
+using namespace crepomante::testing;
+
+namespace {
+
+enum class PathAnswer { Writable, Cancelled, Unwritable };
+
+}  // namespace
+
+class PrintFailureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFailedPrintOffersThePageAsPdf_data()
+    {
+        QTest::addColumn<bool>("takeOffer");
+        QTest::addColumn<PathAnswer>("path");
+        QTest::addColumn<bool>("pathAsked");
+        QTest::addColumn<bool>("pdfWritten");
+        QTest::addColumn<bool>("pdfFailureTold");
+
+        QTest::newRow("offer taken: the same page goes into the chosen file")
+            << true << PathAnswer::Writable << true << true << false;
+        QTest::newRow("offer declined: no file is asked for")
+            << false << PathAnswer::Writable << false << false << false;
+        QTest::newRow("file dialog cancelled: nothing is written")
+            << true << PathAnswer::Cancelled << true << false << false;
+        QTest::newRow("file that cannot be written: the user is told")
+            << true << PathAnswer::Unwritable << true << false << true;
+    }
+
+    void aFailedPrintOffersThePageAsPdf()
+    {
+        QFETCH(bool, takeOffer);
+        QFETCH(PathAnswer, path);
+        QFETCH(bool, pathAsked);
+        QFETCH(bool, pdfWritten);
+        QFETCH(bool, pdfFailureTold);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("scheda.pdf"));
+        ScriptedPrompt prompt;
+        prompt.takeOffer = takeOffer;
+        switch (path) {
+        case PathAnswer::Writable: prompt.pdfPath = pdf; break;
+        case PathAnswer::Cancelled: break;
+        case PathAnswer::Unwritable: prompt.pdfPath = dir.filePath(QStringLiteral("no/such/dir/scheda.pdf")); break;
+        }
+        QtPlatform platform(prompt);
+        StandInPage page;
+        page.show();
+        const PageState before = stateOf(page);
+
+        platform.printPage(page);
+
+        QCOMPARE(prompt.reasons,
+                 QStringList{QStringLiteral("Impossibile stampare la scheda: il servizio di stampa non risponde.")});
+        QCOMPARE(prompt.pathsAsked, pathAsked ? 1 : 0);
+        QCOMPARE(QFile::exists(pdf), pdfWritten);
+        QCOMPARE(prompt.pdfFailures.size(), pdfFailureTold ? 1 : 0);
+        if (pdfFailureTold)
+            QVERIFY(prompt.pdfFailures.first().startsWith(QStringLiteral("Impossibile salvare la scheda")));
+        if (pdfWritten) {
+            QCOMPARE(pdfPageCount(pdf), 1);
+            const QStringList words = pdfWords(pdf);
+            QVERIFY(pdfShowsAll(words, StandInPage::texts()));
+            QVERIFY(!pdfShowsAny(words, StandInPage::buttonCaptions()));
+        }
+        QVERIFY(stateOf(page) == before);
+    }
+
+    // The click that ends the program may come with more events in the same batch; none of
+    // them, nor anything queued earlier, reaches its handler once the end has begun.
+    void afterTheEndNoFurtherHandlerRuns()
+    {
+        ScriptedPrompt prompt;
+        QtPlatform platform(prompt);
+        QPushButton button(QStringLiteral("&Esci"));
+        button.show();
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, &button, [&clicks] { ++clicks; });
+        bool queuedRan = false;
+
+        QTimer::singleShot(0, &button, [&] {
+            QMetaObject::invokeMethod(&button, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+            platform.endProgram();
+            QTest::mouseClick(&button, Qt::LeftButton);
+        });
+
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(clicks, 0);
+        QVERIFY(!queuedRan);
+    }
+};
+
+QTEST_MAIN(PrintFailureTest)
+#include "print_failure_test.moc"

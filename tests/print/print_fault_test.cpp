@@ -1,0 +1,122 @@
+// Faults of a real CUPS server, one per row, each on a server started afresh: every time the
+// user is told why in Italian, gets the PDF file instead, and the print does not hang.
+
+#include "print_test_support.h"
+
+#include "app/qt_platform.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace crepomante;
+using namespace crepomante::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Fault { QueueDisabled, QueueRejecting, UserNotAllowed, ServerStopped, ServerHung, QueueDeleted };
+
+// Only against a hang: a print that is told a fault answers within a few seconds.
+constexpr qint64 kHangGuardMs = 20000;
+
+QString failure(const char* why)
+{
+    return QStringLiteral("Impossibile stampare la scheda: ") + QString::fromUtf8(why);
+}
+
+}  // namespace
+
+class PrintFaultTest : public QObject {
+    Q_OBJECT
+
+private:
+    CupsTestServer server_{QStringLiteral(CUPS_TEST_DIR)};
+
+    bool bringAbout(Fault fault, QtPlatform& platform, QWidget& page, ScriptedPrompt& prompt)
+    {
+        const QString queue = CupsTestServer::queue();
+        switch (fault) {
+        case Fault::QueueDisabled:
+            return server_.run(QStringLiteral("cupsdisable"), {queue});
+        case Fault::QueueRejecting:
+            return server_.run(QStringLiteral("cupsreject"), {queue});
+        case Fault::UserNotAllowed:
+            return server_.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), queue, QStringLiteral("-u"),
+                                QStringLiteral("deny:") + CupsTestServer::clientUser()});
+        case Fault::ServerStopped:
+            return server_.stop();
+        case Fault::ServerHung:
+            return server_.freeze(true);
+        case Fault::QueueDeleted:
+            // A first print goes through; the queue goes away before the second.
+            platform.printPage(page);
+            return prompt.reasons.isEmpty() && server_.waitForJobs(30s)
+                   && server_.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+        }
+        return false;
+    }
+
+private slots:
+    void init() { QVERIFY(server_.start()); }
+
+    void cleanup()
+    {
+        server_.freeze(false);
+        QVERIFY(server_.stop());
+    }
+
+    void aFaultIsToldAndThePageKeptAsPdf_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("disabled queue: a job would wait unprinted")
+            << Fault::QueueDisabled << failure("la stampante è ferma.");
+        QTest::newRow("queue that rejects jobs")
+            << Fault::QueueRejecting << failure("la stampante non accetta lavori.");
+        QTest::newRow("user not allowed on the queue: refused only once the job is sent")
+            << Fault::UserNotAllowed << failure("il servizio di stampa ha rifiutato il lavoro.");
+        QTest::newRow("server stopped")
+            << Fault::ServerStopped << failure("il servizio di stampa non risponde.");
+        QTest::newRow("server that takes connections and never answers")
+            << Fault::ServerHung << failure("il servizio di stampa non risponde.");
+        QTest::newRow("queue deleted between two prints")
+            << Fault::QueueDeleted << failure("nessuna stampante predefinita.");
+    }
+
+    void aFaultIsToldAndThePageKeptAsPdf()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
+        QtPlatform platform(prompt);
+        StandInPage page;
+        page.show();
+        QVERIFY(bringAbout(fault, platform, page, prompt));
+        const bool serverAnswers = fault != Fault::ServerStopped && fault != Fault::ServerHung;
+        const int jobsBefore = serverAnswers ? server_.jobCount() : 0;
+        const PageState before = stateOf(page);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        platform.printPage(page);
+        QVERIFY2(elapsed.elapsed() < kHangGuardMs, qPrintable(QString::number(elapsed.elapsed())));
+
+        QCOMPARE(prompt.reasons, QStringList{reason});
+        QCOMPARE(pdfPageCount(prompt.pdfPath), 1);
+        QVERIFY(pdfShowsAll(pdfWords(prompt.pdfPath), StandInPage::texts()));
+        QVERIFY(stateOf(page) == before);
+        // Nothing left waiting to come out of the printer later.
+        if (serverAnswers)
+            QCOMPARE(server_.jobCount(), jobsBefore);
+    }
+};
+
+QTEST_MAIN(PrintFaultTest)
+#include "print_fault_test.moc"
