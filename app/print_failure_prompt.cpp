@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,13 +33,21 @@ bool DialogPrintFailurePrompt::offerPdf(const QString& reason)
 
 QString DialogPrintFailurePrompt::choosePdfPath()
 {
-    QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("Salva la scheda come PDF"),
-        QDir::home().filePath(QStringLiteral("scheda.pdf")),
-        QStringLiteral("Documenti PDF (*.pdf)"));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    return path;
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Salva la scheda come PDF"),
+                       QDir::homePath(), QStringLiteral("Documenti PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("scheda.pdf"));
+    // Qt's own dialog speaks English unless Qt's translations are loaded; a desktop's native
+    // dialog ignores these.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Salva"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Annulla"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void DialogPrintFailurePrompt::tellPdfFailed(const QString& reason)

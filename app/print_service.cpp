@@ -32,8 +32,9 @@ std::string_view option(const cups_dest_t& dest, const char* name)
 
 PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout)
 {
-    // A connection of our own, so that its waits can be bounded; the shared default
-    // connection of libcups waits for minutes on a server that has stopped answering.
+    // A connection of our own, so that its waits can be bounded: on the shared connection of
+    // libcups, which Qt's printer lookups use, a server that has stopped answering holds the
+    // caller for two minutes.
     std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
                                                          cupsEncryption(), 1,
                                                          static_cast<int>(timeout.count()), nullptr));

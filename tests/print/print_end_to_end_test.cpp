@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace crepomante;
 using namespace crepomante::testing;
 using namespace std::chrono_literals;
@@ -28,20 +30,16 @@ private:
     ScriptedPrompt prompt_;
     QtPlatform platform_{prompt_};
 
-    // Prints the page and waits for the queue to write it: the one new job, completed.
-    QString printAndCollect(QWidget& page, const std::function<void()>& print)
+    // Prints, and waits for the queue to write the page out: exactly one new job, completed.
+    void printAndWait(const std::function<void()>& print)
     {
         QFile::remove(server_.outputPdf());
         const int jobsBefore = server_.jobCount();
         print();
-        [&] {
-            QVERIFY2(prompt_.reasons.isEmpty(), qPrintable(prompt_.reasons.join(u'\n')));
-            QVERIFY(server_.waitForJobs(30s));
-            QCOMPARE(server_.jobCount(), jobsBefore + 1);
-            QVERIFY(QFile::exists(server_.outputPdf()));
-        }();
-        Q_UNUSED(page);
-        return server_.outputPdf();
+        QVERIFY2(prompt_.reasons.isEmpty(), qPrintable(prompt_.reasons.join(u'\n')));
+        QVERIFY(server_.waitForJobs(30s));
+        QCOMPARE(server_.jobCount(), jobsBefore + 1);
+        QVERIFY(QFile::exists(server_.outputPdf()));
     }
 
 private slots:
@@ -56,31 +54,34 @@ private slots:
     {
         StandInPage page;
         page.show();
-        const QString pdf = printAndCollect(page, [&] { platform_.printPage(page); });
+        printAndWait([&] { platform_.printPage(page); });
         if (QTest::currentTestFailed())
             return;
+        const QString pdf = server_.outputPdf();
 
         QCOMPARE(pdfPageCount(pdf), 1);
         const QStringList words = pdfWords(pdf);
         QVERIFY(pdfShowsAll(words, StandInPage::texts()));
         QVERIFY(!pdfShowsAny(words, StandInPage::buttonCaptions()));
 
-        // One logical pixel is 3/4 point; the page starts at the printable area's corner.
-        const QRectF printable = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints();
-        QPointF first, last;
-        for (const PdfWord& word : pdfWordBoxes(pdf)) {
-            if (word.text == StandInPage::texts().first())
-                first = word.topLeft;
-            if (word.text == StandInPage::texts().last())
-                last = word.topLeft;
-        }
-        const QPointF labelsApart = QPointF(240, 160) * 0.75;
-        QVERIFY2(qAbs((last - first).x() - labelsApart.x()) < 1.0, qPrintable(QString::number((last - first).x())));
-        QVERIFY2(qAbs((last - first).y() - labelsApart.y()) < 1.0, qPrintable(QString::number((last - first).y())));
-        const QPointF firstLabel = printable.topLeft() + QPointF(40, 40) * 0.75;
-        QVERIFY2(qAbs(first.x() - firstLabel.x()) < 3.0 && qAbs(first.y() - firstLabel.y()) < 6.0,
-                 qPrintable(QStringLiteral("first label at %1,%2, expected near %3,%4")
-                                .arg(first.x()).arg(first.y()).arg(firstLabel.x()).arg(firstLabel.y())));
+        // A logical pixel is 3/4 point: the first and the last label lie 240 x 160 pixels
+        // apart, and the first one 40 x 40 pixels from the corner of the printable area.
+        const QList<PdfWord> boxes = pdfWordBoxes(pdf);
+        const auto topLeftOf = [&boxes](const QString& text) {
+            for (const PdfWord& word : boxes)
+                if (word.text == text)
+                    return word.topLeft;
+            return QPointF(-1000, -1000);
+        };
+        const QPointF first = topLeftOf(StandInPage::texts().first());
+        const QPointF apart = topLeftOf(StandInPage::texts().last()) - first;
+        QVERIFY2(qAbs(apart.x() - 180) < 1 && qAbs(apart.y() - 120) < 1,
+                 qPrintable(QStringLiteral("%1 x %2 points apart").arg(apart.x()).arg(apart.y())));
+        const QPointF corner = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints().topLeft();
+        const QPointF offset = first - corner;
+        // The glyphs begin a little inside the label's box, below its top more than beside it.
+        QVERIFY2(qAbs(offset.x() - 30) < 3 && qAbs(offset.y() - 30) < 6,
+                 qPrintable(QStringLiteral("%1, %2 points from the corner").arg(offset.x()).arg(offset.y())));
     }
 
     void thePrintLayoutPrintsTheRolledSheetWithoutItsButtons()
@@ -103,9 +104,10 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Tremere")));
         QVERIFY(texts.contains(QStringLiteral("Label20")));
 
-        const QString pdf = printAndCollect(layout, [&] { click(layout, "Command3"); });
+        printAndWait([&] { click(layout, "Command3"); });
         if (QTest::currentTestFailed())
             return;
+        const QString pdf = server_.outputPdf();
         QCOMPARE(pdfPageCount(pdf), 1);
         const QStringList words = pdfWords(pdf);
         QVERIFY(pdfShowsAll(words, texts));
