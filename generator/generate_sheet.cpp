@@ -1,5 +1,9 @@
 #include "generator/generate_sheet.h"
 
+#include <cstring>
+#include <string_view>
+#include <utility>
+
 #include "generator/band_stage.h"
 #include "generator/character_sheet.h"
 #include "generator/clan_stage.h"
@@ -10,16 +14,31 @@
 
 namespace crepomante {
 
+namespace {
+
+// Rewriting a name that is already in place would change nothing but the run's cost; one name
+// at a time with its length known when compiling, so each check is a couple of instructions.
+template <std::size_t I>
+void rebuildDisciplineName(GenerationState& state) {
+    constexpr std::string_view name = kDisciplineNames[I];
+    std::string& slot = state.disciplineNames[I];
+    if (slot.size() != name.size() || std::memcmp(slot.data(), name.data(), name.size()) != 0) {
+        slot.assign(name);
+    }
+}
+
+template <std::size_t... I>
+void rebuildDisciplineNames(GenerationState& state, std::index_sequence<I...>) {
+    (rebuildDisciplineName<I>(state), ...);
+}
+
+}  // namespace
+
 void generateSheet(const GenerationInputs& inputs, CharacterSheet& sheet, GenerationState& state,
                    RandomSource& random, Clock& clock) {
     sheet.Clanlabel.assign(inputs.clanText);
     sheet.Genelabel.assign(inputs.generationText);
-    for (std::size_t i = 0; i < kDisciplineNames.size(); ++i) {
-        // Rewriting a name that is already in place would change nothing but the run's cost.
-        if (state.disciplineNames[i] != kDisciplineNames[i]) {
-            state.disciplineNames[i].assign(kDisciplineNames[i]);
-        }
-    }
+    rebuildDisciplineNames(state, std::make_index_sequence<kDisciplineNames.size()>{});
 
     runBandStage(readNumber(sheet.Genelabel), sheet, state, random, clock);
     const bool clanMatched = runClanStage(sheet, state, random, clock);

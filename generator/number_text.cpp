@@ -122,9 +122,15 @@ void writeWholeNumber(std::string& field, int value) {
 bool addToField(std::string& field, int amount) {
     const std::optional<double> value = readNumber(field);
     if (!value) return false;
+    const double sum = *value + amount;
+    // The fields of a sheet hold whole numbers, which take the integer path.
+    if (sum >= 0 && sum < 100 && sum == static_cast<int>(sum)) {
+        writeWholeNumber(field, static_cast<int>(sum));
+        return true;
+    }
     std::array<char, 400> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), *value + amount,
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), sum, std::chars_format::fixed);
     if (result.ec != std::errc{}) return false;
     field.assign(text.data(), result.ptr);
     return true;
