@@ -50,11 +50,11 @@ std::string dashed(const QString& name)
     return (name.size() == 1 ? "-" : "--") + argumentBytes(name);
 }
 
-// An argument text inside a one-line message: in quotes, with control bytes spelled out so that
+// Text from the command line inside a one-line message, with control bytes spelled out so that
 // the message stays one line and the terminal stays as it was.
-std::string quoted(std::string_view text)
+std::string escaped(std::string_view text)
 {
-    std::string out = "\"";
+    std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
@@ -65,7 +65,13 @@ std::string quoted(std::string_view text)
             out += c;
         }
     }
-    return out + '"';
+    return out;
+}
+
+// An argument text inside a one-line message: escaped, in quotes.
+std::string quoted(std::string_view text)
+{
+    return '"' + escaped(text) + '"';
 }
 
 RollCommand refuse(std::string problem)
@@ -85,7 +91,7 @@ std::string parseProblem(const QCommandLineParser& parser, const QStringList& ar
     if (!unknown.isEmpty()) {
         std::string names;
         for (const QString& name : unknown)
-            names += (names.empty() ? "" : ", ") + dashed(name);
+            names += (names.empty() ? "" : ", ") + escaped(dashed(name));
         return (unknown.size() == 1 ? "opzione sconosciuta: " : "opzioni sconosciute: ") + names;
     }
     for (const OptionRow& row : optionRows()) {
@@ -98,7 +104,7 @@ std::string parseProblem(const QCommandLineParser& parser, const QStringList& ar
                 return dashed(name) + " non vuole un valore";
         }
     }
-    return "riga di comando non valida: " + argumentBytes(parser.errorText());
+    return "riga di comando non valida: " + escaped(argumentBytes(parser.errorText()));
 }
 
 std::optional<long> countFrom(std::string_view text)
