@@ -94,29 +94,10 @@ std::optional<double> readNumber(std::string_view text) {
     return convert(first, out);
 }
 
-namespace {
-
-[[gnu::noinline]] void writeAnyWholeNumber(std::string& field, int value) {
+void number_detail::writeAnyWholeNumber(std::string& field, int value) {
     std::array<char, 16> digits;
     const char* const last = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     field.assign(digits.data(), static_cast<std::size_t>(last - digits.data()));
-}
-
-}  // namespace
-
-void writeWholeNumber(std::string& field, int value) {
-    // A sheet value is one or two digits, almost always written over a text of the same length:
-    // overwriting those characters in place is the cheap path of a run.
-    if (value >= 0 && value < 10) {
-        if (field.size() != 1) field.resize(1);
-        field[0] = static_cast<char>('0' + value);
-    } else if (value >= 10 && value < 100) {
-        if (field.size() != 2) field.resize(2);
-        field[0] = static_cast<char>('0' + value / 10);
-        field[1] = static_cast<char>('0' + value % 10);
-    } else {
-        writeAnyWholeNumber(field, value);
-    }
 }
 
 bool addToField(std::string& field, int amount) {

@@ -62,11 +62,7 @@ float XoshiroRandomSource::next() {
     return static_cast<float>(nextBits() >> 40) * kScale;
 }
 
-void XoshiroRandomSource::reseed(float seed) { mix(std::bit_cast<std::uint32_t>(seed)); }
-
-void XoshiroRandomSource::reseed() { mix(entropy_()); }
-
-void XoshiroRandomSource::mix(std::uint64_t value) {
+inline void XoshiroRandomSource::mix(std::uint64_t value) {
     // The seed is combined with the current state, so a seed repeated within one clock reading
     // still moves the generator somewhere new (and a reseed twice in a row does not cancel out).
     // One multiply-xorshift spreads it over 64 bits, and each word takes it in rotated
@@ -79,5 +75,9 @@ void XoshiroRandomSource::mix(std::uint64_t value) {
     state_[3] ^= std::rotl(x, 47);
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_ = expand(value);
 }
+
+void XoshiroRandomSource::reseed(float seed) { mix(std::bit_cast<std::uint32_t>(seed)); }
+
+void XoshiroRandomSource::reseed() { mix(entropy_()); }
 
 }  // namespace crepomante

@@ -38,7 +38,7 @@ public:
 
 private:
     XoshiroRandomSource(const State& state, EntropySource entropy);
-    void mix(std::uint64_t value);
+    inline void mix(std::uint64_t value);
 
     State state_{};
     EntropySource entropy_;
