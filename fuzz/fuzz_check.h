@@ -10,8 +10,10 @@
 namespace crepomante::fuzz {
 
 // Ends the run unless ok; detail (the offending text, or empty) is printed in quotes.
-inline void require(bool ok, const char* promise, std::string_view detail = {}) {
-    if (ok) return;
+inline void require(bool ok, const char* promise, std::string_view detail = {})
+{
+    if (ok)
+        return;
     std::fprintf(stderr, "broken: %s: \"%.*s\"\n", promise, static_cast<int>(detail.size()),
                  detail.data());
     std::abort();

@@ -63,11 +63,14 @@ constexpr std::array<Text, 9> kAbilities = {
 class ScriptThenRealSource final : public RandomSource {
 public:
     ScriptThenRealSource(std::vector<float> script, std::uint64_t seed, std::uint64_t entropy)
-        : script_(std::move(script)),
-          real_(seed, [x = entropy]() mutable { return x += 0x9E3779B97F4A7C15ULL; }) {}
+        : script_(std::move(script))
+        , real_(seed, [x = entropy]() mutable { return x += 0x9E3779B97F4A7C15ULL; })
+    {}
 
-    float next() override {
-        if (position_ < script_.size()) return script_[position_++];
+    float next() override
+    {
+        if (position_ < script_.size())
+            return script_[position_++];
         const float r = real_.next();
         require(r >= 0.0f && r < 1.0f, "the real source's draw lies in [0, 1)");
         return r;
@@ -84,7 +87,9 @@ private:
 // Goes round a few readings, of any bits.
 class ScriptedClock final : public Clock {
 public:
-    explicit ScriptedClock(std::vector<float> readings) : readings_(std::move(readings)) {}
+    explicit ScriptedClock(std::vector<float> readings)
+        : readings_(std::move(readings))
+    {}
     float secondsSinceMidnight() override { return readings_[next_++ % readings_.size()]; }
 
 private:
@@ -99,96 +104,123 @@ struct Run {
 };
 
 template <std::size_t N>
-bool isOneOf(std::string_view text, const std::array<std::string_view, N>& texts) {
+bool isOneOf(std::string_view text, const std::array<std::string_view, N>& texts)
+{
     for (std::string_view t : texts) {
-        if (t == text) return true;
+        if (t == text)
+            return true;
     }
     return false;
 }
 
-bool isDisciplineName(std::string_view text) {
+bool isDisciplineName(std::string_view text)
+{
     return isOneOf(text, kListNames) || text == kAnimalismo;
 }
 
 // "0" to "20": digits only, no leading zero.
-bool isSheetNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2) return false;
+bool isSheetNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 2)
+        return false;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     }
-    if (text.size() == 2 && text[0] == '0') return false;
+    if (text.size() == 2 && text[0] == '0')
+        return false;
     const int value = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
     return value <= 20;
 }
 
 // The band's generation number, or nothing when the text matches no band.
-std::optional<int> bandGeneration(std::string_view generation) {
+std::optional<int> bandGeneration(std::string_view generation)
+{
     for (std::size_t i = 0; i < kGenerations.size(); ++i) {
-        if (generation == kGenerations[i]) return 14 - static_cast<int>(i);
+        if (generation == kGenerations[i])
+            return 14 - static_cast<int>(i);
     }
     const std::optional<double> number = readNumber(generation);
     for (int g = 4; g <= 14; ++g) {
-        if (number && *number == g) return g;
+        if (number && *number == g)
+            return g;
     }
     return std::nullopt;
 }
 
 std::string pick(FuzzedDataProvider& data, std::string_view text, std::size_t arbitraryIndex,
-                 std::size_t index) {
-    if (index == arbitraryIndex) return data.ConsumeRandomLengthString(16);
+                 std::size_t index)
+{
+    if (index == arbitraryIndex)
+        return data.ConsumeRandomLengthString(16);
     return std::string(text);
 }
 
-Run readRun(FuzzedDataProvider& data) {
+Run readRun(FuzzedDataProvider& data)
+{
     Run run;
     const auto clan = data.ConsumeIntegralInRange<std::size_t>(0, kClans.size());
     run.clan = pick(data, clan < kClans.size() ? kClans[clan] : "", kClans.size(), clan);
     const auto generation = data.ConsumeIntegralInRange<std::size_t>(0, kGenerations.size());
     run.generation = pick(data, generation < kGenerations.size() ? kGenerations[generation] : "",
                           kGenerations.size(), generation);
-    run.threshold = data.ConsumeBool() ? kLoadRatingBonusThreshold : kRegenerateRatingBonusThreshold;
+    run.threshold =
+        data.ConsumeBool() ? kLoadRatingBonusThreshold : kRegenerateRatingBonusThreshold;
     return run;
 }
 
 template <typename Fill>
-void forEachText(CharacterSheet& sheet, Fill&& fill) {
+void forEachText(CharacterSheet& sheet, Fill&& fill)
+{
     fill(sheet.Clanlabel);
     fill(sheet.Genelabel);
     fill(sheet.Label27);
-    for (Text t : kAttributes) fill(sheet.*t);
-    for (Text t : kAbilities) fill(sheet.*t);
-    for (std::string& s : sheet.Labeld1) fill(s);
-    for (std::string& s : sheet.Labelg1) fill(s);
+    for (Text t : kAttributes)
+        fill(sheet.*t);
+    for (Text t : kAbilities)
+        fill(sheet.*t);
+    for (std::string& s : sheet.Labeld1)
+        fill(s);
+    for (std::string& s : sheet.Labelg1)
+        fill(s);
 }
 
-CharacterSheet readSheet(FuzzedDataProvider& data) {
+CharacterSheet readSheet(FuzzedDataProvider& data)
+{
     CharacterSheet sheet;
-    if (data.ConsumeBool()) return sheet;  // the sheet screen's new, empty sheet
+    if (data.ConsumeBool())
+        return sheet;  // the sheet screen's new, empty sheet
     forEachText(sheet, [&](std::string& s) { s = data.ConsumeRandomLengthString(12); });
     return sheet;
 }
 
-GenerationState readState(FuzzedDataProvider& data) {
+GenerationState readState(FuzzedDataProvider& data)
+{
     GenerationState state;
-    if (data.ConsumeBool()) return state;  // the start values
+    if (data.ConsumeBool())
+        return state;  // the start values
     state.bandIndex = data.ConsumeIntegral<std::int16_t>();
     state.counter = data.ConsumeIntegral<std::int16_t>();
     state.disciplineCap = data.ConsumeIntegral<std::int16_t>();
     state.work = data.ConsumeIntegral<std::int16_t>();
     for (auto* triple : {&state.primaryTriple, &state.secondaryTriple, &state.tertiaryTriple}) {
-        for (std::int16_t& value : *triple) value = data.ConsumeIntegral<std::int16_t>();
+        for (std::int16_t& value : *triple)
+            value = data.ConsumeIntegral<std::int16_t>();
     }
     state.retryFlag = data.ConsumeBool();
-    for (std::string& name : state.disciplineNames) name = data.ConsumeRandomLengthString(12);
+    for (std::string& name : state.disciplineNames)
+        name = data.ConsumeRandomLengthString(12);
     return state;
 }
 
 // A single-precision r in [0, 1) on the real source's grid of 2^-24, both ends included.
-float readDraw(FuzzedDataProvider& data) {
+float readDraw(FuzzedDataProvider& data)
+{
     return static_cast<float>(data.ConsumeIntegral<std::uint32_t>() >> 8) * 0x1p-24f;
 }
 
-CharacterSheet unwrittenSheet() {
+CharacterSheet unwrittenSheet()
+{
     CharacterSheet sheet;
     forEachText(sheet, [](std::string& s) { s = kUnwritten; });
     return sheet;
@@ -196,7 +228,8 @@ CharacterSheet unwrittenSheet() {
 
 // Compares one field of the run with the twin's and the earlier sheet's; returns whether the run
 // wrote it.
-bool checkField(const std::string& after, const std::string& twin, const std::string& before) {
+bool checkField(const std::string& after, const std::string& twin, const std::string& before)
+{
     if (twin == kUnwritten) {
         require(after == before, "a field the run did not write keeps its earlier text", after);
         return false;
@@ -207,7 +240,8 @@ bool checkField(const std::string& after, const std::string& twin, const std::st
 
 void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet& after,
               const CharacterSheet& twin, const GenerationState& state,
-              const GenerationState& twinState) {
+              const GenerationState& twinState)
+{
     const bool clan = isOneOf(run.clan, kClans);
     const std::optional<int> band = bandGeneration(run.generation);
     const bool checked = clan && band;  // the run where every number must be a sheet number
@@ -221,16 +255,19 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
 
     const bool bloodWritten = checkField(after.Label27, twin.Label27, before.Label27);
     require(bloodWritten == band.has_value(), "Label27 is written when a band matches");
-    if (band) require(isSheetNumber(after.Label27), "Label27 is a sheet number", after.Label27);
+    if (band)
+        require(isSheetNumber(after.Label27), "Label27 is a sheet number", after.Label27);
     for (Text t : kAbilities) {
         const bool written = checkField(after.*t, twin.*t, before.*t);
         require(written == band.has_value(), "the abilities are written when a band matches");
-        if (band) require(isSheetNumber(after.*t), "an ability is a sheet number", after.*t);
+        if (band)
+            require(isSheetNumber(after.*t), "an ability is a sheet number", after.*t);
     }
     for (Text t : kAttributes) {
         const bool written = checkField(after.*t, twin.*t, before.*t);
         require(written == clan, "the attributes are written when the clan is one of the seven");
-        if (checked) require(isSheetNumber(after.*t), "an attribute is a sheet number", after.*t);
+        if (checked)
+            require(isSheetNumber(after.*t), "an attribute is a sheet number", after.*t);
     }
 
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
@@ -238,9 +275,12 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
         const bool rating =
             checkField(after.Labelg1[slot], twin.Labelg1[slot], before.Labelg1[slot]);
         require(name == rating, "a slot's name and rating are written together");
-        if (slot < 3) require(name == clan, "slots 0 to 2 are written when the clan is one of seven");
-        if (slot == 5) require(!name, "slot 5 is never written");
-        if (!clan) require(!name, "no slot is written without a clan");
+        if (slot < 3)
+            require(name == clan, "slots 0 to 2 are written when the clan is one of seven");
+        if (slot == 5)
+            require(!name, "slot 5 is never written");
+        if (!clan)
+            require(!name, "no slot is written without a clan");
         if (name) {
             require(isDisciplineName(after.Labeld1[slot]), "a written name is one of the program's",
                     after.Labeld1[slot]);
@@ -255,7 +295,8 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
         // The band and clan stages set every value they read before reading it.
         require(state.bandIndex == twinState.bandIndex && state.counter == twinState.counter &&
                     state.disciplineCap == twinState.disciplineCap &&
-                    state.work == twinState.work && state.primaryTriple == twinState.primaryTriple &&
+                    state.work == twinState.work &&
+                    state.primaryTriple == twinState.primaryTriple &&
                     state.secondaryTriple == twinState.secondaryTriple &&
                     state.tertiaryTriple == twinState.tertiaryTriple,
                 "a run with a clan and a band does not depend on the earlier work state");
@@ -268,7 +309,8 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
 }  // namespace
 }  // namespace crepomante::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
     using namespace crepomante;
     using namespace crepomante::fuzz;
 
@@ -276,10 +318,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CharacterSheet sheet = readSheet(data);
     GenerationState state = readState(data);
     std::vector<Run> runs(data.ConsumeIntegralInRange<std::size_t>(1, 3));
-    for (Run& run : runs) run = readRun(data);
+    for (Run& run : runs)
+        run = readRun(data);
 
     std::vector<float> script(data.ConsumeIntegralInRange<std::size_t>(0, 96));
-    for (float& r : script) r = readDraw(data);
+    for (float& r : script)
+        r = readDraw(data);
     const auto seed = data.ConsumeIntegral<std::uint64_t>();
     const auto entropy = data.ConsumeIntegral<std::uint64_t>();
     ScriptThenRealSource random(std::move(script), seed, entropy);

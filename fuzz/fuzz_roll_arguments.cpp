@@ -32,7 +32,8 @@ public:
 
 // Whether bytes are UTF-8 as RFC 3629 has it: no overlong form, no surrogate, nothing past
 // U+10FFFF. Only such texts reach a JSON line unchanged.
-bool isUtf8(std::string_view bytes) {
+bool isUtf8(std::string_view bytes)
+{
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -49,13 +50,16 @@ bool isUtf8(std::string_view bytes) {
             } else {
                 return false;
             }
-            if (bytes.size() - i < length) return false;
+            if (bytes.size() - i < length)
+                return false;
             for (std::size_t k = 1; k < length; ++k) {
                 const auto next = static_cast<unsigned char>(bytes[i + k]);
-                if ((next & 0xC0) != 0x80) return false;
+                if ((next & 0xC0) != 0x80)
+                    return false;
                 code = (code << 6) | (next & 0x3F);
             }
-            if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+            if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return false;
         }
         i += length;
     }
@@ -63,15 +67,18 @@ bool isUtf8(std::string_view bytes) {
 }
 
 // A message for the terminal: one line, no control byte that could move the cursor or recolour it.
-bool isPlainLine(std::string_view text) {
+bool isPlainLine(std::string_view text)
+{
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return false;
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
     }
     return true;
 }
 
-void checkLine(std::string_view line, const cli::RollOptions& options) {
+void checkLine(std::string_view line, const cli::RollOptions& options)
+{
     require(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
             "a JSON line is one line with its end", line);
     nlohmann::json object;
@@ -92,7 +99,8 @@ void checkLine(std::string_view line, const cli::RollOptions& options) {
     }
 }
 
-void roll(const cli::RollOptions& options) {
+void roll(const cli::RollOptions& options)
+{
     // The roller's own loop, with a seeded source and a stopped clock so that a crash repeats.
     XoshiroRandomSource random(20240229, [] { return std::uint64_t{7}; });
     StoppedClock clock;
@@ -111,7 +119,8 @@ void roll(const cli::RollOptions& options) {
 }  // namespace
 }  // namespace crepomante::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
     using namespace crepomante;
     using namespace crepomante::fuzz;
 
@@ -134,11 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "a refusal says what is wrong in one plain line", command.problem);
         break;
     case cli::RollCommand::Action::ShowHelp:
-    case cli::RollCommand::Action::ShowVersion:
-        break;
+    case cli::RollCommand::Action::ShowVersion: break;
     case cli::RollCommand::Action::Roll: {
         const cli::RollOptions& options = command.options;
-        require(options.count >= 1 && options.count <= cli::kMaxCount, "the count is 1 to 10000000");
+        require(options.count >= 1 && options.count <= cli::kMaxCount,
+                "the count is 1 to 10000000");
         if (const auto note = cli::unofferedSettingsNote(options)) {
             require(isPlainLine(*note), "the settings note is one plain line", *note);
         }
