@@ -7,4 +7,6 @@ target_sources(crepomante_app_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/print_service.cpp ${CMAKE_CURRENT_LIST_DIR}/print_service.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_platform.h
 )
-target_link_libraries(crepomante_app_core PUBLIC Qt6::PrintSupport PRIVATE Cups::Cups)
+# Only the headers of the CUPS client library: the library itself is opened on the first print.
+target_include_directories(crepomante_app_core PRIVATE ${CUPS_INCLUDE_DIRS})
+target_link_libraries(crepomante_app_core PUBLIC Qt6::PrintSupport)
