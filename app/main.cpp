@@ -5,6 +5,8 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #ifdef CREPOMANTE_END_WHEN_SHOWN
 #include "bench/startup/end_when_drawn.h"
 #include "screens/main_menu_screen.h"
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     crepomante::applyProgramLook();
+    // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     crepomante::XoshiroRandomSource random;
     crepomante::LocalClock clock;
