@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"missing_generation", {"--clan", "Brujah"}, "--generation"},
         BadUse{"clan_without_its_value", {"--generation", "9", "--clan"}, "--clan"},
         BadUse{"unknown_option", goodWith({"--colour", "red"}), "--colour"},
+        BadUse{"newline_in_unknown_option_stays_one_line", goodWith({"--col\nour"}), "--col\\x0Aour"},
         BadUse{"count_zero", goodWith({"--count", "0"}), "\"0\""},
         BadUse{"count_one_past_the_top", goodWith({"--count", "10000001"}), "\"10000001\""},
         BadUse{"count_negative", goodWith({"--count", "-3"}), "\"-3\""},
