@@ -54,6 +54,13 @@ std::optional<double> convert(const char* first, const char* last) {
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text) {
+    // The sheet's own fields and the generation list hold plain digits: read them at once.
+    if (!text.empty() && text.size() <= 2 && isDigit(text.front()) && isDigit(text.back())) {
+        int whole = 0;
+        std::from_chars(text.data(), text.data() + text.size(), whole);
+        return static_cast<double>(whole);
+    }
+
     const std::optional<NumberParts> parts = splitNumber(text);
     if (!parts) return std::nullopt;
 
