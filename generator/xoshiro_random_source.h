@@ -8,9 +8,10 @@
 
 namespace crepomante {
 
-// The program's RandomSource: xoshiro256** with splitmix64 to expand and mix seeds. A reseed
-// mixes the seed into the state it finds, so the same seed twice gives different output; the
-// seedless reseed mixes in a reading of the injected entropy source the same way.
+// The program's RandomSource: xoshiro256**, its state expanded from a seed by splitmix64. A reseed
+// mixes the seed into the state it finds (a multiply-xorshift of seed and state, folded into every
+// state word), so the same seed twice gives different output; the seedless reseed mixes in a
+// reading of the injected entropy source the same way.
 class XoshiroRandomSource final : public RandomSource {
 public:
     using State = std::array<std::uint64_t, 4>;

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"budget_0_gives_1_even_at_largest_r", kLargestR, 0, -1, 1},
                       DrawCase{"budget_1_gives_1_at_largest_r", kLargestR, 1, -1, 1},
                       DrawCase{"budget_6_lowest_r_gives_1", 0.0f, 6, -1, 1},
-                      DrawCase{"budget_6_largest_r_gives_6", kLargestR, 6, -1, 6}),
+                      DrawCase{"budget_6_largest_r_gives_6", kLargestR, 6, -1, 6},
+                      DrawCase{"negative_value_rounds_down_not_toward_zero", 0.75f, -2, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawUntil, RejectsDrawsOutsideTheBoundsWithoutReseedingAndLowersTheFlag) {
