@@ -36,7 +36,7 @@ protected:
         case PdmDpiY: return printer_.logicalDpiY();
         case PdmPhysicalDpiX: return printer_.physicalDpiX();
         case PdmPhysicalDpiY: return printer_.physicalDpiY();
-        case PdmDevicePixelRatio: return printer_.devicePixelRatio();
+        case PdmDevicePixelRatio: return static_cast<int>(printer_.devicePixelRatio());
         case PdmDevicePixelRatioScaled:
             return qRound(printer_.devicePixelRatioF() * devicePixelRatioFScale());
         }

@@ -17,7 +17,7 @@ public:
         Failed,      // a write failed otherwise; error() tells how
     };
 
-    explicit OutputStream(int fd, std::size_t bufferSize = 256 * 1024);
+    explicit OutputStream(int fd, std::size_t bufferSize = std::size_t{256} * 1024);
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
 

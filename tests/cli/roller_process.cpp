@@ -9,7 +9,6 @@
 #include <csignal>
 #include <stdexcept>
 
-extern char** environ;
 
 namespace crepomante::cli::test {
 namespace {
@@ -45,6 +44,7 @@ pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errF
 {
     std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& argument : command)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -73,6 +73,7 @@ bool drain(std::vector<std::pair<int, std::string*>> pipes, Clock::time_point de
         if (left.count() <= 0)
             return false;
         std::vector<pollfd> polled;
+        polled.reserve(pipes.size());
         for (const auto& [fd, text] : pipes)
             polled.push_back({fd, POLLIN, 0});
         if (::poll(polled.data(), polled.size(), static_cast<int>(left.count())) < 0)
