@@ -85,9 +85,7 @@ void MainMenuScreen::buildButtons()
     QPushButton* create = addButton(this, kCreate);
     create->raise();
 
-    setTabOrder(create, control("Picture1"));
-    setTabOrder(control("Picture1"), control("Command1"));
-    setTabOrder(control("Command1"), control("Command2"));
+    setFocusOrder({"Svampiri", "Picture1", "Command1", "Command2"});
     create->setFocus();
 }
 

@@ -160,8 +160,7 @@ void PrintLayoutScreen::buildValueLabels()
 void PrintLayoutScreen::buildButtons()
 {
     addButtons(this, kButtons);
-    for (std::size_t i = 1; i < std::size(kButtons); ++i)
-        setTabOrder(control(kButtons[i - 1].name), control(kButtons[i].name));
+    setFocusOrder(kButtons);
     control("Command1")->setFocus();
 }
 

@@ -23,6 +23,22 @@ ScreenWindow::ScreenWindow(const WindowSpec& spec)
     setAttribute(Qt::WA_Moved);
 }
 
+void ScreenWindow::setFocusOrder(std::initializer_list<const char*> names)
+{
+    const char* previous = nullptr;
+    for (const char* name : names) {
+        if (previous)
+            setTabOrder(control(previous), control(name));
+        previous = name;
+    }
+}
+
+void ScreenWindow::setFocusOrder(std::span<const ButtonRow> buttons)
+{
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+        setTabOrder(control(buttons[i - 1].name), control(buttons[i].name));
+}
+
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();

@@ -3,6 +3,7 @@
 #include "painted_surface.h"
 
 #include <QPushButton>
+#include <initializer_list>
 
 namespace crepomante {
 
@@ -29,6 +30,10 @@ public:
     {
         return findChild<Control*>(QString::fromLatin1(name));
     }
+
+    // Tab moves through the named controls in this order.
+    void setFocusOrder(std::initializer_list<const char*> names);
+    void setFocusOrder(std::span<const ButtonRow> buttons);
 
 signals:
     void closeRequested();

@@ -91,10 +91,7 @@ void SettingsScreen::buildComboBoxes()
 void SettingsScreen::buildButtons()
 {
     addButtons(this, kButtons);
-    setTabOrder(clanCombo_, generationCombo_);
-    setTabOrder(generationCombo_, control("Vgenera"));
-    setTabOrder(control("Vgenera"), control("Vritorna"));
-    setTabOrder(control("Vritorna"), control("Command1"));
+    setFocusOrder({"Clancombo", "Gencombo", "Vgenera", "Vritorna", "Command1"});
     clanCombo_->setFocus();
 }
 

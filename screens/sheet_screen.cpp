@@ -165,8 +165,7 @@ void SheetScreen::buildPicture()
 void SheetScreen::buildButtons()
 {
     addButtons(this, kButtons);
-    for (std::size_t i = 1; i < std::size(kButtons); ++i)
-        setTabOrder(control(kButtons[i - 1].name), control(kButtons[i].name));
+    setFocusOrder(kButtons);
     control("Trigenera")->setFocus();
 }
 

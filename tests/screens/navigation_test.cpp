@@ -95,6 +95,44 @@ private slots:
         QVERIFY(!isShown(program, ScreenId::Vedazid1));
     }
 
+    void focusStartsWhereTheLayoutSaysAndTabFollowsItsOrder_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("menu: Crea, the strip, Esci, Help")
+            << int(ScreenId::Form1) << QStringList{"Svampiri", "Picture1", "Command1", "Command2"};
+        QTest::newRow("settings: clan, generation, Genera, Menù, Esci")
+            << int(ScreenId::Vedazid1)
+            << QStringList{"Clancombo", "Gencombo", "Vgenera", "Vritorna", "Command1"};
+        QTest::newRow("sheet: Rigenera, Esci, Menù, Stampa, Ritorna")
+            << int(ScreenId::Tabvamp)
+            << QStringList{"Trigenera", "Command1", "Command2", "Command3", "Command4"};
+        QTest::newRow("print layout: Annulla, Menù, Stampa, Esci")
+            << int(ScreenId::Stampav) << QStringList{"Command1", "Command2", "Command3", "Command4"};
+    }
+
+    void focusStartsWhereTheLayoutSaysAndTabFollowsItsOrder()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, order);
+        Program program;
+        const auto id = static_cast<ScreenId>(screen);
+        if (id == ScreenId::Vedazid1) {
+            click(program.screens.form1(), "Svampiri");
+        } else if (id == ScreenId::Tabvamp || id == ScreenId::Stampav) {
+            goToSheet(program);
+            if (id == ScreenId::Stampav)
+                click(program.screens.tabvamp(), "Command3");
+        }
+        ScreenWindow* window = program.screens.existing(id);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const QString& name : order) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+    }
+
     void exitEndsTheProgramFromEveryScreen_data()
     {
         QTest::addColumn<int>("screen");
