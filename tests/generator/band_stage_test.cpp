@@ -6,6 +6,7 @@
 #include "generator/band_stage.h"
 #include "generator/character_sheet.h"
 #include "generator/generation_state.h"
+#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 
 namespace crepomante {
@@ -15,13 +16,6 @@ using testing::FixedClock;
 using testing::kLargestR;
 using testing::rFor;
 using testing::ScriptedRandomSource;
-
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // The reseeds of the nine ability draws: with the clock but for Labelocc and Labelriss.
 const std::string kAbilityTrace = "cdcdcdcdcdsdcdcdsd";

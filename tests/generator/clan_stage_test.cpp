@@ -8,6 +8,7 @@
 #include "generator/clan_stage.h"
 #include "generator/discipline_names.h"
 #include "generator/generation_state.h"
+#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 #include "tests/generator/sheet_text.h"
 
@@ -18,13 +19,6 @@ using testing::FixedClock;
 using testing::kLargestR;
 using testing::rFor;
 using testing::ScriptedRandomSource;
-
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
 
 constexpr float kHalf = 0.5f;
 const std::string kOld = "old";

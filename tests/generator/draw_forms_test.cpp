@@ -2,6 +2,7 @@
 
 #include "generator/generation_state.h"
 #include "generator/random_source.h"
+#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 
 namespace crepomante {
@@ -10,13 +11,6 @@ namespace {
 using testing::kLargestR;
 using testing::rFor;
 using testing::ScriptedRandomSource;
-
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
 
 struct DrawCase {
     const char* name;

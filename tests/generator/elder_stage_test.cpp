@@ -6,6 +6,7 @@
 #include "generator/elder_stage.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
+#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 #include "tests/generator/sheet_text.h"
 
@@ -15,13 +16,6 @@ namespace {
 using testing::FixedClock;
 using testing::rFor;
 using testing::ScriptedRandomSource;
-
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
 
 constexpr float kNoRatingBonus = rFor(100, 101);  // a percentage draw of 100
 

@@ -6,6 +6,7 @@
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
+#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 #include "tests/generator/sheet_text.h"
 
@@ -16,13 +17,6 @@ using testing::describe;
 using testing::FixedClock;
 using testing::rFor;
 using testing::ScriptedRandomSource;
-
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
 
 constexpr float kHalf = 0.5f;
 // Draws of band 6/5 when every r is 0.5: nine triple values and nine abilities.

@@ -8,13 +8,6 @@
 namespace crepomante {
 namespace {
 
-// Test listings show a row by its name.
-template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << row.name;
-}
-
 struct ReadCase {
     std::string name;
     std::string text;

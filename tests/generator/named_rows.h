@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+
+namespace crepomante {
+
+// Test listings and failure messages show a table row by its name.
+template <typename Case>
+    requires requires(const Case& row) { row.name; }
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+}  // namespace crepomante
