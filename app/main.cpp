@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     crepomante::applyProgramLook();
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_it"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     crepomante::XoshiroRandomSource random;

@@ -19,7 +19,9 @@ constexpr int kPdfResolution = 1200;
 // writer: shapes and text, as they are.
 class VectorPrinterDevice : public QPaintDevice {
 public:
-    explicit VectorPrinterDevice(QPrinter& printer) : printer_(printer) {}
+    explicit VectorPrinterDevice(QPrinter& printer)
+        : printer_(printer)
+    {}
     QPaintEngine* paintEngine() const override { return printer_.paintEngine(); }
 
 protected:
@@ -65,8 +67,8 @@ bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
 bool printPageOn(QWidget& page, QPrinter& printer)
 {
     VectorPrinterDevice device(printer);
-    return drawPage(page, device, printer.resolution())
-           && printer.printerState() != QPrinter::Error;
+    return drawPage(page, device, printer.resolution()) &&
+           printer.printerState() != QPrinter::Error;
 }
 
 bool writePagePdf(QWidget& page, const QString& path)

@@ -24,7 +24,8 @@ bool DialogPrintFailurePrompt::offerPdf(const QString& reason)
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("Si può salvare la stessa scheda in un file PDF."));
     // Own captions: the standard buttons would show in English without Qt's translations.
-    QPushButton* save = box.addButton(QStringLiteral("&Salva come PDF..."), QMessageBox::AcceptRole);
+    QPushButton* save =
+        box.addButton(QStringLiteral("&Salva come PDF..."), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("&Chiudi"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();

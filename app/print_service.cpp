@@ -52,10 +52,10 @@ const CupsLibrary& cups()
         resolve(file, "cupsFreeDests", all.cupsFreeDests);
         resolve(file, "cupsGetOption", all.cupsGetOption);
         resolve(file, "cupsLastError", all.cupsLastError);
-        const bool complete = all.httpConnect2 && all.httpClose && all.httpSetTimeout
-                              && all.cupsServer && all.ippPort && all.cupsEncryption
-                              && all.cupsGetNamedDest && all.cupsFreeDests && all.cupsGetOption
-                              && all.cupsLastError;
+        const bool complete = all.httpConnect2 && all.httpClose && all.httpSetTimeout &&
+                              all.cupsServer && all.ippPort && all.cupsEncryption &&
+                              all.cupsGetNamedDest && all.cupsFreeDests && all.cupsGetOption &&
+                              all.cupsLastError;
         return complete ? all : functions;
     }();
     return library;
@@ -91,19 +91,19 @@ PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout)
     // A connection of our own, so that its waits can be bounded: on the shared connection of
     // libcups, which Qt's printer lookups use, a server that has stopped answering holds the
     // caller for two minutes.
-    std::unique_ptr<http_t, HttpClose> http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(),
-                                                              nullptr, AF_UNSPEC,
-                                                              cups.cupsEncryption(), 1,
-                                                              static_cast<int>(timeout.count()),
-                                                              nullptr));
+    std::unique_ptr<http_t, HttpClose> http(
+        cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                          cups.cupsEncryption(), 1, static_cast<int>(timeout.count()), nullptr));
     if (!http)
         return PrintProblem::NoService;
     bool timedOut = false;
-    cups.httpSetTimeout(http.get(), std::chrono::duration<double>(timeout).count(), giveUp, &timedOut);
+    cups.httpSetTimeout(http.get(), std::chrono::duration<double>(timeout).count(), giveUp,
+                        &timedOut);
 
     // With no name, the user's default (PRINTER, lpoptions) or else the server's. A request
     // given up reads as "no default destination" too, hence the flag.
-    std::unique_ptr<cups_dest_t, DestFree> dest(cups.cupsGetNamedDest(http.get(), nullptr, nullptr));
+    std::unique_ptr<cups_dest_t, DestFree> dest(
+        cups.cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest)
         return !timedOut && cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
                    ? PrintProblem::NoDefaultPrinter
@@ -124,14 +124,10 @@ PrintProblem lastJobProblem()
     if (status <= IPP_STATUS_OK_CONFLICTING)
         return PrintProblem::None;
     switch (status) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return PrintProblem::NotAccepting;
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return PrintProblem::PrinterGone;
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return PrintProblem::NoService;
-    default:
-        return PrintProblem::JobRefused;
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return PrintProblem::NotAccepting;
+    case IPP_STATUS_ERROR_NOT_FOUND: return PrintProblem::PrinterGone;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return PrintProblem::NoService;
+    default: return PrintProblem::JobRefused;
     }
 }
 

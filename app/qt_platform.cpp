@@ -20,17 +20,14 @@ QString reasonFor(PrintProblem problem)
 {
     QString why;
     switch (problem) {
-    case PrintProblem::None:
-        return {};
+    case PrintProblem::None: return {};
     case PrintProblem::NoService:
         why = QStringLiteral("il servizio di stampa non risponde.");
         break;
     case PrintProblem::NoDefaultPrinter:
         why = QStringLiteral("nessuna stampante predefinita.");
         break;
-    case PrintProblem::PrinterStopped:
-        why = QStringLiteral("la stampante è ferma.");
-        break;
+    case PrintProblem::PrinterStopped: why = QStringLiteral("la stampante è ferma."); break;
     case PrintProblem::NotAccepting:
         why = QStringLiteral("la stampante non accetta lavori.");
         break;
@@ -53,10 +50,8 @@ protected:
         case QEvent::Shortcut:
         case QEvent::Close:
         case QEvent::Timer:
-        case QEvent::MetaCall:
-            return true;
-        default:
-            return event->isInputEvent();
+        case QEvent::MetaCall: return true;
+        default: return event->isInputEvent();
         }
     }
 };
@@ -66,13 +61,11 @@ protected:
 QtPlatform::QtPlatform()
     : ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
     , prompt_(*ownPrompt_)
-{
-}
+{}
 
 QtPlatform::QtPlatform(PrintFailurePrompt& prompt)
     : prompt_(prompt)
-{
-}
+{}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -102,7 +95,8 @@ void QtPlatform::printPage(QWidget& page)
 QString QtPlatform::printOnDefaultPrinter(QWidget& page)
 {
     // Asked first, and with a bound: the printer lookups that follow may wait for minutes.
-    if (const PrintProblem problem = checkDefaultPrinter(kServiceTimeout); problem != PrintProblem::None)
+    if (const PrintProblem problem = checkDefaultPrinter(kServiceTimeout);
+        problem != PrintProblem::None)
         return reasonFor(problem);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull())

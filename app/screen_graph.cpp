@@ -39,7 +39,8 @@ void ScreenRegistry::connectMainMenu()
     MainMenuScreen& menu = form1();
     QObject::connect(&menu, &MainMenuScreen::createRequested, &menu,
                      [this] { moveTo(ScreenId::Form1, ScreenId::Vedazid1); });
-    QObject::connect(&menu, &MainMenuScreen::helpRequested, &menu, [this] { show(ScreenId::Help); });
+    QObject::connect(&menu, &MainMenuScreen::helpRequested, &menu,
+                     [this] { show(ScreenId::Help); });
     QObject::connect(&menu, &MainMenuScreen::exitRequested, &menu, [this] { endProgram(); });
     QObject::connect(&menu, &ScreenWindow::closeRequested, &menu, [this] { endProgram(); });
 }
@@ -47,10 +48,12 @@ void ScreenRegistry::connectMainMenu()
 void ScreenRegistry::connectSettings()
 {
     SettingsScreen& settings = vedazid1();
-    QObject::connect(&settings, &SettingsScreen::generateRequested, &settings, [this] { generate(); });
+    QObject::connect(&settings, &SettingsScreen::generateRequested, &settings,
+                     [this] { generate(); });
     QObject::connect(&settings, &SettingsScreen::menuRequested, &settings,
                      [this] { moveTo(ScreenId::Vedazid1, ScreenId::Form1); });
-    QObject::connect(&settings, &SettingsScreen::exitRequested, &settings, [this] { endProgram(); });
+    QObject::connect(&settings, &SettingsScreen::exitRequested, &settings,
+                     [this] { endProgram(); });
     QObject::connect(&settings, &ScreenWindow::closeRequested, &settings, [this] { endProgram(); });
     // The first edit before any sheet exists creates the sheet here, which rolls a character
     // from the texts as they stand at that keystroke; its slots are then emptied all the same.
@@ -107,7 +110,8 @@ void ScreenRegistry::connectPrintLayout()
                      [this] { moveTo(ScreenId::Stampav, ScreenId::Tabvamp); });
     QObject::connect(&layout, &PrintLayoutScreen::menuRequested, &layout,
                      [this] { moveTo(ScreenId::Stampav, ScreenId::Form1); });
-    QObject::connect(&layout, &PrintLayoutScreen::printRequested, &layout, [this] { printLayout(); });
+    QObject::connect(&layout, &PrintLayoutScreen::printRequested, &layout,
+                     [this] { printLayout(); });
     QObject::connect(&layout, &PrintLayoutScreen::exitRequested, &layout, [this] { endProgram(); });
     QObject::connect(&layout, &ScreenWindow::closeRequested, &layout, [this] { endProgram(); });
 }
@@ -132,8 +136,10 @@ void ScreenRegistry::connectHelp()
 void ScreenRegistry::connectNotice()
 {
     NoticeScreen& notice = info1();
-    QObject::connect(&notice, &NoticeScreen::returnRequested, &notice, [this] { hide(ScreenId::Info1); });
-    QObject::connect(&notice, &ScreenWindow::closeRequested, &notice, [this] { hide(ScreenId::Info1); });
+    QObject::connect(&notice, &NoticeScreen::returnRequested, &notice,
+                     [this] { hide(ScreenId::Info1); });
+    QObject::connect(&notice, &ScreenWindow::closeRequested, &notice,
+                     [this] { hide(ScreenId::Info1); });
 }
 
 }  // namespace crepomante

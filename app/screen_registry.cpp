@@ -23,8 +23,7 @@ ScreenRegistry::ScreenRegistry(Platform& platform, RandomSource& random, Clock& 
     : platform_(platform)
     , random_(random)
     , clock_(clock)
-{
-}
+{}
 
 ScreenRegistry::~ScreenRegistry() = default;
 
@@ -33,12 +32,30 @@ void ScreenRegistry::start()
     show(ScreenId::Form1);
 }
 
-MainMenuScreen& ScreenRegistry::form1() { return obtain<MainMenuScreen>(ScreenId::Form1); }
-SettingsScreen& ScreenRegistry::vedazid1() { return obtain<SettingsScreen>(ScreenId::Vedazid1); }
-SheetScreen& ScreenRegistry::tabvamp() { return obtain<SheetScreen>(ScreenId::Tabvamp); }
-PrintLayoutScreen& ScreenRegistry::stampav() { return obtain<PrintLayoutScreen>(ScreenId::Stampav); }
-HelpScreen& ScreenRegistry::help() { return obtain<HelpScreen>(ScreenId::Help); }
-NoticeScreen& ScreenRegistry::info1() { return obtain<NoticeScreen>(ScreenId::Info1); }
+MainMenuScreen& ScreenRegistry::form1()
+{
+    return obtain<MainMenuScreen>(ScreenId::Form1);
+}
+SettingsScreen& ScreenRegistry::vedazid1()
+{
+    return obtain<SettingsScreen>(ScreenId::Vedazid1);
+}
+SheetScreen& ScreenRegistry::tabvamp()
+{
+    return obtain<SheetScreen>(ScreenId::Tabvamp);
+}
+PrintLayoutScreen& ScreenRegistry::stampav()
+{
+    return obtain<PrintLayoutScreen>(ScreenId::Stampav);
+}
+HelpScreen& ScreenRegistry::help()
+{
+    return obtain<HelpScreen>(ScreenId::Help);
+}
+NoticeScreen& ScreenRegistry::info1()
+{
+    return obtain<NoticeScreen>(ScreenId::Info1);
+}
 
 ScreenWindow* ScreenRegistry::existing(ScreenId id) const
 {
@@ -73,17 +90,12 @@ Screen& ScreenRegistry::obtain(ScreenId id)
 void ScreenRegistry::load(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Tabvamp:
-        rollSheet(kLoadRatingBonusThreshold);
-        break;
+    case ScreenId::Tabvamp: rollSheet(kLoadRatingBonusThreshold); break;
     case ScreenId::Help:
-    case ScreenId::Info1:
-        platform_.beep();
-        break;
+    case ScreenId::Info1: platform_.beep(); break;
     case ScreenId::Form1:
     case ScreenId::Vedazid1:
-    case ScreenId::Stampav:
-        break;
+    case ScreenId::Stampav: break;
     }
 }
 

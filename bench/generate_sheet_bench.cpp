@@ -36,13 +36,17 @@ constexpr std::array<BandCase, 6> kCases{{
 
 class CountingRandomSource final : public RandomSource {
 public:
-    explicit CountingRandomSource(RandomSource& inner) : inner_(inner) {}
-    float next() override {
+    explicit CountingRandomSource(RandomSource& inner)
+        : inner_(inner)
+    {}
+    float next() override
+    {
         ++draws;
         return inner_.next();
     }
     void reseed(float seed) override { inner_.reseed(seed); }
-    void reseed() override {
+    void reseed() override
+    {
         ++seedlessReseeds;  // reads the system clock
         inner_.reseed();
     }
@@ -55,8 +59,11 @@ private:
 
 class CountingClock final : public Clock {
 public:
-    explicit CountingClock(Clock& inner) : inner_(inner) {}
-    float secondsSinceMidnight() override {
+    explicit CountingClock(Clock& inner)
+        : inner_(inner)
+    {}
+    float secondsSinceMidnight() override
+    {
         ++readings;
         return inner_.secondsSinceMidnight();
     }
@@ -72,10 +79,12 @@ struct RunCost {
 };
 
 // The mean number of draws and clock reads of one run of the case, over many runs.
-RunCost countRun(const BandCase& c) {
+RunCost countRun(const BandCase& c)
+{
     static std::array<RunCost, kCases.size()> cache{};
     RunCost& cost = cache[static_cast<std::size_t>(&c - kCases.data())];
-    if (cost.draws != 0) return cost;
+    if (cost.draws != 0)
+        return cost;
 
     XoshiroRandomSource real;
     LocalClock realClock;
@@ -85,7 +94,8 @@ RunCost countRun(const BandCase& c) {
     GenerationState state;
     constexpr int kRuns = 100'000;
     for (int i = 0; i < kRuns; ++i) {
-        generateSheet({c.clan, c.generation, kLoadRatingBonusThreshold}, sheet, state, random, clock);
+        generateSheet({c.clan, c.generation, kLoadRatingBonusThreshold}, sheet, state, random,
+                      clock);
     }
     cost.draws = std::lround(static_cast<double>(random.draws) / kRuns);
     cost.clockReads =
@@ -93,7 +103,8 @@ RunCost countRun(const BandCase& c) {
     return cost;
 }
 
-void generateSheetRun(benchmark::State& s, const BandCase& c) {
+void generateSheetRun(benchmark::State& s, const BandCase& c)
+{
     XoshiroRandomSource random;
     LocalClock clock;
     CharacterSheet sheet;
@@ -106,11 +117,13 @@ void generateSheetRun(benchmark::State& s, const BandCase& c) {
     }
 }
 
-void floorRun(benchmark::State& s, const BandCase& c) {
+void floorRun(benchmark::State& s, const BandCase& c)
+{
     const RunCost cost = countRun(c);
     XoshiroRandomSource random;
     for (auto _ : s) {
-        for (long i = 0; i < cost.draws; ++i) benchmark::DoNotOptimize(random.next());
+        for (long i = 0; i < cost.draws; ++i)
+            benchmark::DoNotOptimize(random.next());
         for (long i = 0; i < cost.clockReads; ++i) {
             std::timespec now;
             clock_gettime(CLOCK_REALTIME, &now);

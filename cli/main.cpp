@@ -67,9 +67,7 @@ int main(int argc, char** argv)
     const RollCommand command = parseRollCommand({argv + 1, argv + argc});
     OutputStream out(STDOUT_FILENO);
     switch (command.action) {
-    case RollCommand::Action::Refuse:
-        tell(command.problem);
-        return kBadUse;
+    case RollCommand::Action::Refuse: tell(command.problem); return kBadUse;
     case RollCommand::Action::ShowHelp:
         out.write(usageText());
         out.flush();
@@ -78,8 +76,7 @@ int main(int argc, char** argv)
         out.write("crepomante-roll " CREPOMANTE_VERSION "\n");
         out.flush();
         return exitStatus(out);
-    case RollCommand::Action::Roll:
-        break;
+    case RollCommand::Action::Roll: break;
     }
 
     const RollOptions& options = command.options;
@@ -87,10 +84,12 @@ int main(int argc, char** argv)
         tell(*note);
     if (options.format == OutputFormat::Json) {
         SheetJsonWriter json;
-        rollAll(options, [&](const CharacterSheet& sheet) { return json.line(sheet); }, out);
+        rollAll(
+            options, [&](const CharacterSheet& sheet) { return json.line(sheet); }, out);
     } else {
         SheetTextWriter text;
-        rollAll(options, [&](const CharacterSheet& sheet) { return text.block(sheet); }, out);
+        rollAll(
+            options, [&](const CharacterSheet& sheet) { return text.block(sheet); }, out);
     }
     return exitStatus(out);
 }

@@ -1,11 +1,13 @@
 #include "cli/output_stream.h"
 
-#include <unistd.h>
 #include <cerrno>
+#include <unistd.h>
 
 namespace crepomante::cli {
 
-OutputStream::OutputStream(int fd, std::size_t bufferSize) : fd_(fd), capacity_(bufferSize)
+OutputStream::OutputStream(int fd, std::size_t bufferSize)
+    : fd_(fd)
+    , capacity_(bufferSize)
 {
     buffer_.reserve(capacity_);
 }

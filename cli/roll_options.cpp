@@ -32,11 +32,13 @@ struct OptionRow {
 const std::array<OptionRow, 6>& optionRows()
 {
     static const std::array<OptionRow, 6> rows = {{
-        {{u"clan"_s}, "TESTO",
+        {{u"clan"_s},
+         "TESTO",
          "il clan: Brujah, Gangrel, Toreador, Nosferatu, Malkavian,\nVentrue o Tremere"},
         {{u"generation"_s}, "TESTO", "la generazione, da 14 a 5"},
         {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
-        {{u"format"_s}, "FORMATO",
+        {{u"format"_s},
+         "FORMATO",
          "text: una scheda da leggere per personaggio (se manca);\n"
          "json: un oggetto JSON per riga"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
@@ -195,11 +197,10 @@ std::string usageText()
             line += c == '\n' ? "\n" + std::string(kDescriptionColumn, ' ') : std::string(1, c);
         text += line + '\n';
     }
-    text +=
-        "\n"
-        "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
-        "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
-        "riuscita, 2 riga di comando errata.\n";
+    text += "\n"
+            "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
+            "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
+            "riuscita, 2 riga di comando errata.\n";
     return text;
 }
 

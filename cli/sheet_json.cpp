@@ -61,7 +61,8 @@ struct SheetJsonWriter::Parts {
                                                   nlohmann::json::error_handler_t::replace};
 };
 
-SheetJsonWriter::SheetJsonWriter() : parts_(std::make_unique<Parts>())
+SheetJsonWriter::SheetJsonWriter()
+    : parts_(std::make_unique<Parts>())
 {
     Json& object = parts_->object;
     for (const Field& field : kFields)

@@ -29,10 +29,14 @@ constexpr std::array<AbilityField, 9> kAbilityFields{{
     {&CharacterSheet::Labelriss, true},
 }};
 
-std::int16_t toField(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t toField(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
 
 void drawBudgetedTriple(const TripleRule& rule, std::array<std::int16_t, 3>& triple,
-                        GenerationState& state, RandomSource& random, Clock& clock) {
+                        GenerationState& state, RandomSource& random, Clock& clock)
+{
     reseedFromClock(random, clock);
     triple[0] = toField(scaledDraw(random, rule.n, rule.k));
     state.work = toField(rule.budget - triple[0]);
@@ -50,12 +54,11 @@ void drawBudgetedTriple(const TripleRule& rule, std::array<std::int16_t, 3>& tri
     }
 }
 
-void drawTriple(const TripleRule& rule, std::array<std::int16_t, 3>& triple,
-                GenerationState& state, RandomSource& random, Clock& clock) {
+void drawTriple(const TripleRule& rule, std::array<std::int16_t, 3>& triple, GenerationState& state,
+                RandomSource& random, Clock& clock)
+{
     switch (rule.kind) {
-    case TripleRule::Kind::Budgeted:
-        drawBudgetedTriple(rule, triple, state, random, clock);
-        break;
+    case TripleRule::Kind::Budgeted: drawBudgetedTriple(rule, triple, state, random, clock); break;
     case TripleRule::Kind::Pattern:
         reseedFromClock(random, clock);
         state.work = toField(scaledDraw(random, rule.n, rule.k));
@@ -72,18 +75,23 @@ void drawTriple(const TripleRule& rule, std::array<std::int16_t, 3>& triple,
 
 }  // namespace
 
-const GenerationBand* findGenerationBand(std::optional<double> generation) {
-    if (!generation) return nullptr;
+const GenerationBand* findGenerationBand(std::optional<double> generation)
+{
+    if (!generation)
+        return nullptr;
     for (const GenerationBand& band : kGenerationBands) {
-        if (*generation == band.generations[0] || *generation == band.generations[1]) return &band;
+        if (*generation == band.generations[0] || *generation == band.generations[1])
+            return &band;
     }
     return nullptr;
 }
 
 const GenerationBand* runBandStage(std::optional<double> generation, CharacterSheet& sheet,
-                                   GenerationState& state, RandomSource& random, Clock& clock) {
+                                   GenerationState& state, RandomSource& random, Clock& clock)
+{
     const GenerationBand* band = findGenerationBand(generation);
-    if (band == nullptr) return nullptr;
+    if (band == nullptr)
+        return nullptr;
 
     sheet.Label27.assign(band->bloodPoints);
     state.bandIndex = band->bandIndex;

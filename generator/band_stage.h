@@ -50,13 +50,16 @@ struct GenerationBand {
 
 namespace band_rules {
 using K = TripleRule::Kind;
-inline constexpr TripleRule plain(int n, int k, std::int16_t budget) {
+inline constexpr TripleRule plain(int n, int k, std::int16_t budget)
+{
     return {K::Budgeted, n, k, budget};
 }
-inline constexpr TripleRule until(int n, int k, std::int16_t budget, int lo, int hi) {
+inline constexpr TripleRule until(int n, int k, std::int16_t budget, int lo, int hi)
+{
     return {K::Budgeted, n, k, budget, lo, hi};
 }
-inline constexpr TripleRule untilOrFallback(int n, int k, std::int16_t budget, int lo, int hi) {
+inline constexpr TripleRule untilOrFallback(int n, int k, std::int16_t budget, int lo, int hi)
+{
     return {K::Budgeted, n, k, budget, lo, hi, true};
 }
 inline constexpr TripleRule pattern{K::Pattern, 3, 0};
@@ -65,25 +68,51 @@ inline constexpr TripleRule eachValue{K::EachValue, 2, 4};
 
 // The six bands, in the order they are tested. Generation 4 has a discipline cap of its own (6).
 inline constexpr std::array<GenerationBand, 6> kGenerationBands{{
-    {{14, 13}, "10", 0, 2,
-     {band_rules::plain(5, 1, 7), band_rules::plain(4, 1, 5), band_rules::pattern}, 4, 0},
-    {{12, 11}, "11", 1, 4,
+    {{14, 13},
+     "10",
+     0,
+     2,
+     {band_rules::plain(5, 1, 7), band_rules::plain(4, 1, 5), band_rules::pattern},
+     4,
+     0},
+    {{12, 11},
+     "11",
+     1,
+     4,
      {band_rules::until(5, 1, 8, 2, 5), band_rules::plain(5, 1, 7), band_rules::plain(4, 1, 5)},
-     5, 0},
-    {{10, 9}, "13", 2, 3,
+     5,
+     0},
+    {{10, 9},
+     "13",
+     2,
+     3,
      {band_rules::until(4, 2, 9, 2, 5), band_rules::until(5, 1, 8, 2, 5),
       band_rules::plain(5, 1, 7)},
-     5, 0},
-    {{8, 7}, "15", 2, 4,
+     5,
+     0},
+    {{8, 7},
+     "15",
+     2,
+     4,
      {band_rules::untilOrFallback(3, 3, 10, 3, 5), band_rules::until(4, 2, 9, 2, 5),
       band_rules::until(5, 1, 8, 2, 5)},
-     4, 1},
-    {{6, 5}, "17", 3, 5,
+     4,
+     1},
+    {{6, 5},
+     "17",
+     3,
+     5,
      {band_rules::untilOrFallback(3, 3, 11, 3, 5), band_rules::untilOrFallback(3, 3, 10, 3, 5),
       band_rules::until(4, 2, 9, 2, 5)},
-     5, 1},
-    {{4, 4}, "20", 99, 6,
-     {band_rules::eachValue, band_rules::eachValue, band_rules::eachValue}, 4, 2},
+     5,
+     1},
+    {{4, 4},
+     "20",
+     99,
+     6,
+     {band_rules::eachValue, band_rules::eachValue, band_rules::eachValue},
+     4,
+     2},
 }};
 
 // The band whose generation numbers contain generation exactly, or nullptr (also for no number).

@@ -9,9 +9,9 @@ namespace crepomante {
 // the name of its label; the generator writes every value exactly as the label shows it (a whole
 // number as its plain decimal digits) and reads some back as numbers. A new sheet is all empty.
 struct CharacterSheet {
-    std::string Clanlabel;   // "Clan": the settings' clan text, unchanged
-    std::string Genelabel;   // "Generazione": the settings' generation text, unchanged
-    std::string Label27;     // "Punti Sangue": blood points
+    std::string Clanlabel;  // "Clan": the settings' clan text, unchanged
+    std::string Genelabel;  // "Generazione": the settings' generation text, unchanged
+    std::string Label27;    // "Punti Sangue": blood points
 
     // Attribute rows, each in the order its caption names them.
     std::string Label78, Label79, Label80;  // physical: For / Dex / Cos

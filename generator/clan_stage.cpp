@@ -13,33 +13,35 @@ namespace crepomante {
 
 namespace {
 
-std::array<std::string*, 3> rowFields(CharacterSheet& sheet, AttributeRow row) {
+std::array<std::string*, 3> rowFields(CharacterSheet& sheet, AttributeRow row)
+{
     switch (row) {
-    case AttributeRow::Physical:
-        return {&sheet.Label78, &sheet.Label79, &sheet.Label80};
-    case AttributeRow::Social:
-        return {&sheet.Label88, &sheet.Label89, &sheet.Label90};
-    case AttributeRow::Mental:
-        break;
+    case AttributeRow::Physical: return {&sheet.Label78, &sheet.Label79, &sheet.Label80};
+    case AttributeRow::Social: return {&sheet.Label88, &sheet.Label89, &sheet.Label90};
+    case AttributeRow::Mental: break;
     }
     return {&sheet.Label68, &sheet.Label69, &sheet.Label70};
 }
 
-void placeTriple(const std::array<std::int16_t, 3>& triple, CharacterSheet& sheet,
-                 AttributeRow row) {
+void placeTriple(const std::array<std::int16_t, 3>& triple, CharacterSheet& sheet, AttributeRow row)
+{
     const std::array<std::string*, 3> fields = rowFields(sheet, row);
-    for (std::size_t i = 0; i < fields.size(); ++i) writeWholeNumber(*fields[i], triple[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        writeWholeNumber(*fields[i], triple[i]);
 }
 
-AttributeRow remainingRow(AttributeRow a, AttributeRow b) {
+AttributeRow remainingRow(AttributeRow a, AttributeRow b)
+{
     for (AttributeRow row : {AttributeRow::Physical, AttributeRow::Social, AttributeRow::Mental}) {
-        if (row != a && row != b) return row;
+        if (row != a && row != b)
+            return row;
     }
     return a;
 }
 
 void placeAttributes(const ClanTemplate& clan, CharacterSheet& sheet, GenerationState& state,
-                     RandomSource& random, Clock& clock) {
+                     RandomSource& random, Clock& clock)
+{
     placeTriple(state.primaryTriple, sheet, clan.primaryRow);
     reseedFromClock(random, clock);
     state.work = static_cast<std::int16_t>(scaledDraw(random, 2, 0));
@@ -48,12 +50,14 @@ void placeAttributes(const ClanTemplate& clan, CharacterSheet& sheet, Generation
     placeTriple(state.tertiaryTriple, sheet, remainingRow(clan.primaryRow, secondary));
 }
 
-void writeRating(std::string& field, GenerationState& state, RandomSource& random) {
+void writeRating(std::string& field, GenerationState& state, RandomSource& random)
+{
     writeWholeNumber(field, budgetDraw(random, state.disciplineCap));
 }
 
 void drawExtras(const ClanTemplate& clan, CharacterSheet& sheet, GenerationState& state,
-                RandomSource& random, Clock& clock) {
+                RandomSource& random, Clock& clock)
+{
     state.retryFlag = true;
     while (state.retryFlag) {
         for (int i = 1; i <= state.work; ++i) {
@@ -67,13 +71,16 @@ void drawExtras(const ClanTemplate& clan, CharacterSheet& sheet, GenerationState
         // one of the clan's own disciplines, kept on purpose.
         const bool own = std::find(clan.redrawIndexes.begin(), clan.redrawIndexes.end(),
                                    state.counter) != clan.redrawIndexes.end();
-        if (!own) state.retryFlag = false;
+        if (!own)
+            state.retryFlag = false;
     }
 }
 
 void writeDisciplines(const ClanTemplate& clan, CharacterSheet& sheet, GenerationState& state,
-                      RandomSource& random, Clock& clock) {
-    for (std::size_t k = 0; k < clan.disciplines.size(); ++k) sheet.Labeld1[k] = clan.disciplines[k];
+                      RandomSource& random, Clock& clock)
+{
+    for (std::size_t k = 0; k < clan.disciplines.size(); ++k)
+        sheet.Labeld1[k] = clan.disciplines[k];
     for (state.counter = 0; state.counter <= 2; ++state.counter) {
         reseedFromClock(random, clock);
         writeRating(sheet.Labelg1[static_cast<std::size_t>(state.counter)], state, random);
@@ -90,7 +97,8 @@ void writeDisciplines(const ClanTemplate& clan, CharacterSheet& sheet, Generatio
 
     reseedFromClock(random, clock);
     state.counter = static_cast<std::int16_t>(scaledDraw(random, 101, 0));
-    if (state.counter <= state.work) return;
+    if (state.counter <= state.work)
+        return;
 
     reseedFromClock(random, clock);
     state.counter = static_cast<std::int16_t>(scaledDraw(random, 101, 0));
@@ -100,16 +108,19 @@ void writeDisciplines(const ClanTemplate& clan, CharacterSheet& sheet, Generatio
 
 }  // namespace
 
-const ClanTemplate* findClanTemplate(std::string_view clanText) {
-    const auto* clan = std::find_if(kClanTemplates.begin(), kClanTemplates.end(),
-                                    [clanText](const ClanTemplate& t) { return t.name == clanText; });
+const ClanTemplate* findClanTemplate(std::string_view clanText)
+{
+    const auto* clan =
+        std::find_if(kClanTemplates.begin(), kClanTemplates.end(),
+                     [clanText](const ClanTemplate& t) { return t.name == clanText; });
     return clan == kClanTemplates.end() ? nullptr : clan;
 }
 
-bool runClanStage(CharacterSheet& sheet, GenerationState& state, RandomSource& random,
-                  Clock& clock) {
+bool runClanStage(CharacterSheet& sheet, GenerationState& state, RandomSource& random, Clock& clock)
+{
     const ClanTemplate* clan = findClanTemplate(sheet.Clanlabel);
-    if (clan == nullptr) return false;
+    if (clan == nullptr)
+        return false;
     placeAttributes(*clan, sheet, state, random, clock);
     writeDisciplines(*clan, sheet, state, random, clock);
     return true;

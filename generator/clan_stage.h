@@ -17,8 +17,8 @@ enum class AttributeRow { Physical, Social, Mental };
 
 // One row of the clan table.
 struct ClanTemplate {
-    std::string_view name;            // the clan text that selects it, compared exactly
-    AttributeRow primaryRow;          // receives primaryTriple
+    std::string_view name;    // the clan text that selects it, compared exactly
+    AttributeRow primaryRow;  // receives primaryTriple
     std::array<AttributeRow, 2> secondaryRowByCoin;  // receives secondaryTriple for coin 0, 1;
                                                      // the row left over gets tertiaryTriple
     std::array<std::string_view, 3> disciplines;     // slots 0, 1, 2, exactly as written
@@ -28,20 +28,48 @@ struct ClanTemplate {
 
 // The seven clans, in the order of the three tests: physical, mental, then social favoured.
 inline constexpr std::array<ClanTemplate, 7> kClanTemplates{{
-    {"Brujah", AttributeRow::Physical, {AttributeRow::Social, AttributeRow::Mental},
-     {"Velocità", "Potenza", "Ascendente"}, 15, {1, 5, 9}},
-    {"Gangrel", AttributeRow::Physical, {AttributeRow::Social, AttributeRow::Mental},
-     {"Animalismo", "Proteiforme", "Robustezza"}, 15, {0, 6, 7}},
-    {"Nosferatu", AttributeRow::Physical, {AttributeRow::Social, AttributeRow::Mental},
-     {"Animalismo", "Potenza", "Oscurazione"}, 15, {0, 4, 5}},
-    {"Malkavian", AttributeRow::Mental, {AttributeRow::Social, AttributeRow::Physical},
-     {"Auspex", "Dominazione", "Oscurazione"}, 15, {2, 3, 4}},
-    {"Ventrue", AttributeRow::Mental, {AttributeRow::Social, AttributeRow::Physical},
-     {"Dominazione", "Ascendente", "Robustezza"}, 15, {1, 3, 7}},
-    {"Tremere", AttributeRow::Mental, {AttributeRow::Social, AttributeRow::Physical},
-     {"Auspex", "Dominazione", "Taumaturgia"}, 15, {2, 3, 8}},
-    {"Toreador", AttributeRow::Social, {AttributeRow::Mental, AttributeRow::Physical},
-     {"Auspex", "Velocità", "Ascendente"}, 20, {1, 2, 9}},
+    {"Brujah",
+     AttributeRow::Physical,
+     {AttributeRow::Social, AttributeRow::Mental},
+     {"Velocità", "Potenza", "Ascendente"},
+     15,
+     {1, 5, 9}},
+    {"Gangrel",
+     AttributeRow::Physical,
+     {AttributeRow::Social, AttributeRow::Mental},
+     {"Animalismo", "Proteiforme", "Robustezza"},
+     15,
+     {0, 6, 7}},
+    {"Nosferatu",
+     AttributeRow::Physical,
+     {AttributeRow::Social, AttributeRow::Mental},
+     {"Animalismo", "Potenza", "Oscurazione"},
+     15,
+     {0, 4, 5}},
+    {"Malkavian",
+     AttributeRow::Mental,
+     {AttributeRow::Social, AttributeRow::Physical},
+     {"Auspex", "Dominazione", "Oscurazione"},
+     15,
+     {2, 3, 4}},
+    {"Ventrue",
+     AttributeRow::Mental,
+     {AttributeRow::Social, AttributeRow::Physical},
+     {"Dominazione", "Ascendente", "Robustezza"},
+     15,
+     {1, 3, 7}},
+    {"Tremere",
+     AttributeRow::Mental,
+     {AttributeRow::Social, AttributeRow::Physical},
+     {"Auspex", "Dominazione", "Taumaturgia"},
+     15,
+     {2, 3, 8}},
+    {"Toreador",
+     AttributeRow::Social,
+     {AttributeRow::Mental, AttributeRow::Physical},
+     {"Auspex", "Velocità", "Ascendente"},
+     20,
+     {1, 2, 9}},
 }};
 
 // The template whose name equals clanText exactly (case-sensitive, no trimming), or nullptr.

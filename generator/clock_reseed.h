@@ -6,7 +6,8 @@
 namespace crepomante {
 
 // The reseed that begins most steps of a run: the clock's reading mixed into the generator.
-inline void reseedFromClock(RandomSource& random, Clock& clock) {
+inline void reseedFromClock(RandomSource& random, Clock& clock)
+{
     random.reseed(clock.secondsSinceMidnight());
 }
 

@@ -12,19 +12,23 @@ namespace crepomante {
 
 namespace {
 
-std::int16_t percentageDraw(RandomSource& random, Clock& clock) {
+std::int16_t percentageDraw(RandomSource& random, Clock& clock)
+{
     reseedFromClock(random, clock);
     return static_cast<std::int16_t>(scaledDraw(random, 101, 0));
 }
 
 }  // namespace
 
-void runElderStage(std::int16_t ratingBonusThreshold, CharacterSheet& sheet,
-                   GenerationState& state, RandomSource& random, Clock& clock) {
-    if (sheet.Genelabel != "5" && sheet.Genelabel != "6") return;
+void runElderStage(std::int16_t ratingBonusThreshold, CharacterSheet& sheet, GenerationState& state,
+                   RandomSource& random, Clock& clock)
+{
+    if (sheet.Genelabel != "5" && sheet.Genelabel != "6")
+        return;
 
     state.work = percentageDraw(random, clock);
-    if (state.work >= 70) return;
+    if (state.work >= 70)
+        return;
 
     reseedFromClock(random, clock);
     state.work = static_cast<std::int16_t>(scaledDraw(random, 2, 0));

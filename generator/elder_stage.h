@@ -13,7 +13,7 @@ class Clock;
 // with a percentage draw below 70, adds one of two fixed attribute patterns, then raises each
 // rating of slots 0 to 2 by one when its own percentage draw (kept in bandIndex) is below
 // ratingBonusThreshold. Uses work as scratch and leaves it at 3 after the slot loop.
-void runElderStage(std::int16_t ratingBonusThreshold, CharacterSheet& sheet,
-                   GenerationState& state, RandomSource& random, Clock& clock);
+void runElderStage(std::int16_t ratingBonusThreshold, CharacterSheet& sheet, GenerationState& state,
+                   RandomSource& random, Clock& clock);
 
 }  // namespace crepomante

@@ -19,7 +19,8 @@ namespace {
 // Rewriting a name that is already in place would change nothing but the run's cost; one name
 // at a time with its length known when compiling, so each check is a couple of instructions.
 template <std::size_t I>
-void rebuildDisciplineName(GenerationState& state) {
+void rebuildDisciplineName(GenerationState& state)
+{
     constexpr std::string_view name = kDisciplineNames[I];
     std::string& slot = state.disciplineNames[I];
     if (slot.size() != name.size() || std::memcmp(slot.data(), name.data(), name.size()) != 0) {
@@ -28,14 +29,16 @@ void rebuildDisciplineName(GenerationState& state) {
 }
 
 template <std::size_t... I>
-void rebuildDisciplineNames(GenerationState& state, std::index_sequence<I...>) {
+void rebuildDisciplineNames(GenerationState& state, std::index_sequence<I...>)
+{
     (rebuildDisciplineName<I>(state), ...);
 }
 
 }  // namespace
 
 void generateSheet(const GenerationInputs& inputs, CharacterSheet& sheet, GenerationState& state,
-                   RandomSource& random, Clock& clock) {
+                   RandomSource& random, Clock& clock)
+{
     sheet.Clanlabel.assign(inputs.clanText);
     sheet.Genelabel.assign(inputs.generationText);
     rebuildDisciplineNames(state, std::make_index_sequence<kDisciplineNames.size()>{});
@@ -44,7 +47,8 @@ void generateSheet(const GenerationInputs& inputs, CharacterSheet& sheet, Genera
     const bool clanMatched = runClanStage(sheet, state, random, clock);
     // Without a clan written in this run the elder bonus would pile onto older values run after
     // run, so it needs one.
-    if (clanMatched) runElderStage(inputs.ratingBonusThreshold, sheet, state, random, clock);
+    if (clanMatched)
+        runElderStage(inputs.ratingBonusThreshold, sheet, state, random, clock);
 }
 
 }  // namespace crepomante

@@ -11,21 +11,24 @@ namespace {
 constexpr std::time_t kQuarterHour = 15 * 60;
 constexpr std::time_t kDay = 24 * 60 * 60;
 
-std::time_t floorTo(std::time_t seconds, std::time_t unit) {
+std::time_t floorTo(std::time_t seconds, std::time_t unit)
+{
     const std::time_t rest = seconds % unit;
     return seconds - (rest < 0 ? rest + unit : rest);
 }
 
 }  // namespace
 
-float LocalClock::secondsSinceMidnight() {
+float LocalClock::secondsSinceMidnight()
+{
     std::timespec now;
     if (now_ != nullptr) {
         now = now_();
     } else {
         clock_gettime(CLOCK_REALTIME, &now);
     }
-    if (now.tv_sec >= offsetValidUntil_ || now.tv_sec < offsetValidFrom_) refreshOffset(now.tv_sec);
+    if (now.tv_sec >= offsetValidUntil_ || now.tv_sec < offsetValidFrom_)
+        refreshOffset(now.tv_sec);
 
     // One integer count of nanoseconds and one conversion: the shortest chain from the reading to
     // the reseed that waits for it.
@@ -34,7 +37,8 @@ float LocalClock::secondsSinceMidnight() {
     return static_cast<float>(nanoseconds) * 1e-9f;
 }
 
-void LocalClock::refreshOffset(std::time_t utcSeconds) {
+void LocalClock::refreshOffset(std::time_t utcSeconds)
+{
     // tzset picks up a changed time zone; localtime_r alone need not.
     tzset();
     std::tm local{};

@@ -15,7 +15,9 @@ public:
     using TimeSource = std::timespec (*)();  // the UTC time since the epoch
 
     LocalClock() = default;  // reads CLOCK_REALTIME
-    explicit LocalClock(TimeSource now) : now_(now) {}
+    explicit LocalClock(TimeSource now)
+        : now_(now)
+    {}
 
     // Seconds since local midnight, with fraction, in [0, 86400).
     float secondsSinceMidnight() override;

@@ -9,7 +9,10 @@ namespace crepomante {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The validated parts of a number text, as views into it.
 struct NumberParts {
@@ -18,11 +21,14 @@ struct NumberParts {
     std::string_view fractionDigits;
 };
 
-std::optional<NumberParts> splitNumber(std::string_view text) {
+std::optional<NumberParts> splitNumber(std::string_view text)
+{
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
 
     NumberParts parts;
     std::size_t i = begin;
@@ -31,29 +37,36 @@ std::optional<NumberParts> splitNumber(std::string_view text) {
         ++i;
     }
     const std::size_t integerBegin = i;
-    while (i < end && isDigit(text[i])) ++i;
+    while (i < end && isDigit(text[i]))
+        ++i;
     parts.integerDigits = text.substr(integerBegin, i - integerBegin);
     if (i < end && (text[i] == '.' || text[i] == ',')) {
         ++i;
         const std::size_t fractionBegin = i;
-        while (i < end && isDigit(text[i])) ++i;
+        while (i < end && isDigit(text[i]))
+            ++i;
         parts.fractionDigits = text.substr(fractionBegin, i - fractionBegin);
     }
-    if (i != end) return std::nullopt;
-    if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return std::nullopt;
+    if (i != end)
+        return std::nullopt;
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
+        return std::nullopt;
     return parts;
 }
 
-std::optional<double> convert(const char* first, const char* last) {
+std::optional<double> convert(const char* first, const char* last)
+{
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ec != std::errc{} || ptr != last) return std::nullopt;
+    if (ec != std::errc{} || ptr != last)
+        return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-std::optional<double> readNumber(std::string_view text) {
+std::optional<double> readNumber(std::string_view text)
+{
     // The sheet's own fields and the generation list hold plain digits: read them at once.
     if (!text.empty() && text.size() <= 2 && isDigit(text.front()) && isDigit(text.back())) {
         int whole = 0;
@@ -62,7 +75,8 @@ std::optional<double> readNumber(std::string_view text) {
     }
 
     const std::optional<NumberParts> parts = splitNumber(text);
-    if (!parts) return std::nullopt;
+    if (!parts)
+        return std::nullopt;
 
     // A whole number of a few digits, the generation list's own spelling, is read as an integer:
     // exactly the same value, at a fraction of the cost of a floating-point conversion.
@@ -77,9 +91,9 @@ std::optional<double> readNumber(std::string_view text) {
 
     // from_chars takes neither "+" nor a decimal comma, so the number is rebuilt in its own
     // spelling: [-]digits[.digits]. Short texts, the only ones a run meets, stay on the stack.
-    const std::size_t length =
-        1 + (parts->integerDigits.empty() ? 1 : parts->integerDigits.size()) + 1 +
-        parts->fractionDigits.size();
+    const std::size_t length = 1 +
+                               (parts->integerDigits.empty() ? 1 : parts->integerDigits.size()) +
+                               1 + parts->fractionDigits.size();
     std::array<char, 64> small;
     std::string large;
     char* out = small.data();
@@ -88,7 +102,8 @@ std::optional<double> readNumber(std::string_view text) {
         out = large.data();
     }
     char* const first = out;
-    if (parts->negative) *out++ = '-';
+    if (parts->negative)
+        *out++ = '-';
     if (parts->integerDigits.empty()) {
         *out++ = '0';
     } else {
@@ -101,15 +116,18 @@ std::optional<double> readNumber(std::string_view text) {
     return convert(first, out);
 }
 
-void number_detail::writeAnyWholeNumber(std::string& field, int value) {
+void number_detail::writeAnyWholeNumber(std::string& field, int value)
+{
     std::array<char, 16> digits;
     const char* const last = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     field.assign(digits.data(), static_cast<std::size_t>(last - digits.data()));
 }
 
-bool addToField(std::string& field, int amount) {
+bool addToField(std::string& field, int amount)
+{
     const std::optional<double> value = readNumber(field);
-    if (!value) return false;
+    if (!value)
+        return false;
     const double sum = *value + amount;
     // The fields of a sheet hold whole numbers, which take the integer path.
     if (sum >= 0 && sum < 100 && sum == static_cast<int>(sum)) {
@@ -119,7 +137,8 @@ bool addToField(std::string& field, int amount) {
     std::array<char, 400> text;
     const auto result =
         std::to_chars(text.data(), text.data() + text.size(), sum, std::chars_format::fixed);
-    if (result.ec != std::errc{}) return false;
+    if (result.ec != std::errc{})
+        return false;
     field.assign(text.data(), result.ptr);
     return true;
 }

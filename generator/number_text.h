@@ -18,14 +18,17 @@ void writeAnyWholeNumber(std::string& field, int value);
 
 // Writes value into field as its plain decimal digits: no sign, blank, leading zero or fraction.
 // The values of a sheet are never negative; a negative value would get a leading "-".
-inline void writeWholeNumber(std::string& field, int value) {
+inline void writeWholeNumber(std::string& field, int value)
+{
     // A sheet value is one or two digits, almost always written over a text of the same length:
     // overwriting those characters in place is the cheap path of a run.
     if (value >= 0 && value < 10) {
-        if (field.size() != 1) field.resize(1);
+        if (field.size() != 1)
+            field.resize(1);
         field[0] = static_cast<char>('0' + value);
     } else if (value >= 10 && value < 100) {
-        if (field.size() != 2) field.resize(2);
+        if (field.size() != 2)
+            field.resize(2);
         field[0] = static_cast<char>('0' + value / 10);
         field[1] = static_cast<char>('0' + value % 10);
     } else {

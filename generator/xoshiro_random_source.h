@@ -23,7 +23,8 @@ public:
     // Seeded from one reading of entropy.
     explicit XoshiroRandomSource(EntropySource entropy = systemClockNanoseconds);
     // Seeded from seed (expanded by splitmix64), for repeatable sequences.
-    explicit XoshiroRandomSource(std::uint64_t seed, EntropySource entropy = systemClockNanoseconds);
+    explicit XoshiroRandomSource(std::uint64_t seed,
+                                 EntropySource entropy = systemClockNanoseconds);
     // Starts from exactly this state, which must not be all zero.
     static XoshiroRandomSource fromState(const State& state,
                                          EntropySource entropy = systemClockNanoseconds);

@@ -70,7 +70,8 @@ void MainMenuScreen::buildStrip()
     strip->setBackground(kDarkRed);
     strip->setPicture(kStripTexture);
     // Image4: the texture once more, further right; the strip's white line runs over both.
-    strip->addPictureBox(kStripTexture, unitRect(kImage4Left, kImage4Top, kImage4Width, kImage4Height));
+    strip->addPictureBox(kStripTexture,
+                         unitRect(kImage4Left, kImage4Top, kImage4Width, kImage4Height));
     strip->addLines(kStripLines);
     strip->setFocusPolicy(Qt::TabFocus);
 

@@ -59,7 +59,8 @@ void PaintedSurface::paintEvent(QPaintEvent* event)
         }
 
         for (const RectRow& rect : rects_) {
-            const QRect box = unitRect(rect.left, rect.top, rect.width, rect.height).translated(origin);
+            const QRect box =
+                unitRect(rect.left, rect.top, rect.width, rect.height).translated(origin);
             if (rect.filled)
                 painter.fillRect(box, rect.fill.resolve(palette()));
             painter.setPen(rect.outline.resolve(palette()));
@@ -68,7 +69,8 @@ void PaintedSurface::paintEvent(QPaintEvent* event)
         }
         for (const LineRow& line : lines_) {
             painter.setPen(line.colour.resolve(palette()));
-            painter.drawLine(unitPoint(line.x1, line.y1) + origin, unitPoint(line.x2, line.y2) + origin);
+            painter.drawLine(unitPoint(line.x1, line.y1) + origin,
+                             unitPoint(line.x2, line.y2) + origin);
         }
     }
     QFrame::paintEvent(event);  // the frame, if any, on top

@@ -12,13 +12,13 @@ constexpr WindowSpec kWindow{"Stampav", "Stampa", 2940, 1530, 5985, 5370};
 
 // Line13, the frame's right edge at 6000, lies beyond the 5985-unit client width: never drawn.
 constexpr LineRow kLines[] = {
-    {"Line15", 0, 240, 6000, 240},     {"Line14", 0, 240, 0, 4680},
-    {"Line13", 6000, 240, 6000, 4680}, {"Line7", 0, 4680, 6000, 4680},
-    {"Line4", 840, 600, 2880, 600},    {"Line1", 0, 1080, 6000, 1080},
-    {"Line3", 2880, 1080, 2880, 2280}, {"Line12", 4080, 1080, 4080, 2280},
-    {"Line8", 4080, 1320, 5880, 1320}, {"Line9", 4080, 1560, 5880, 1560},
+    {"Line15", 0, 240, 6000, 240},      {"Line14", 0, 240, 0, 4680},
+    {"Line13", 6000, 240, 6000, 4680},  {"Line7", 0, 4680, 6000, 4680},
+    {"Line4", 840, 600, 2880, 600},     {"Line1", 0, 1080, 6000, 1080},
+    {"Line3", 2880, 1080, 2880, 2280},  {"Line12", 4080, 1080, 4080, 2280},
+    {"Line8", 4080, 1320, 5880, 1320},  {"Line9", 4080, 1560, 5880, 1560},
     {"Line10", 4080, 1800, 5880, 1800}, {"Line11", 4080, 2040, 5880, 2040},
-    {"Line2", 0, 2280, 6000, 2280},    {"Line6", 3360, 2280, 3360, 4680},
+    {"Line2", 0, 2280, 6000, 2280},     {"Line6", 3360, 2280, 3360, 4680},
     {"Line5", 0, 4200, 3360, 4200},
 };
 
@@ -53,8 +53,8 @@ constexpr LabelRow box(const char* name, int left, const char* text)
 }
 
 constexpr LabelRow kBoxes[] = {
-    box("Label21", 120, "0"),   box("Label25", 480, "-1"),  box("Label24", 840, "-1"),
-    box("Label23", 1200, "-2"), box("Label22", 1560, "-2"), box("Label45", 1920, "-5"),
+    box("Label21", 120, "0"),    box("Label25", 480, "-1"),  box("Label24", 840, "-1"),
+    box("Label23", 1200, "-2"),  box("Label22", 1560, "-2"), box("Label45", 1920, "-5"),
     box("Label44", 2280, " In"),
 };
 
@@ -112,7 +112,8 @@ void PrintLayoutScreen::copyFrom(const CharacterSheet& sheet, GenerationState& s
 {
     for (std::size_t i = 0; i < kSheetFieldCount; ++i)
         valueLabels_[i]->setText(QString::fromStdString(sheet.*kSheetFields[i].text));
-    for (state.counter = 0; state.counter < static_cast<std::int16_t>(CharacterSheet::kDisciplineSlots);
+    for (state.counter = 0;
+         state.counter < static_cast<std::int16_t>(CharacterSheet::kDisciplineSlots);
          ++state.counter) {
         const auto slot = static_cast<std::size_t>(state.counter);
         nameLabels_[slot]->setText(QString::fromStdString(sheet.Labeld1[slot]));
@@ -150,10 +151,10 @@ void PrintLayoutScreen::buildValueLabels()
         const int top = kSlotTop + kSlotPitch * static_cast<int>(slot);
         const QByteArray name = slotLabelName("Labeldi", slot).toLatin1();
         const QByteArray rating = slotLabelName("Labelgi", slot).toLatin1();
-        nameLabels_[slot] = addLabel(
-            this, value(name.constData(), kNameLeft, top, kNameWidth, kButtonFace));
-        ratingLabels_[slot] = addLabel(
-            this, value(rating.constData(), kRatingLeft, top, kRatingWidth, kLight3D));
+        nameLabels_[slot] =
+            addLabel(this, value(name.constData(), kNameLeft, top, kNameWidth, kButtonFace));
+        ratingLabels_[slot] =
+            addLabel(this, value(rating.constData(), kRatingLeft, top, kRatingWidth, kLight3D));
     }
 }
 

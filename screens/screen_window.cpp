@@ -11,9 +11,9 @@ ScreenWindow::ScreenWindow(const WindowSpec& spec)
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                            | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
     if (spec.maximizable)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);

@@ -22,11 +22,12 @@ struct ComboRow {
     std::initializer_list<const char*> items;
 };
 
-const ComboRow kClanCombo{"Clancombo", 5040, 120, 1815, 315,
-                          {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue",
-                           "Tremere"}};
-const ComboRow kGenerationCombo{"Gencombo", 5640, 600, 1215, 315,
-                                {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"}};
+const ComboRow kClanCombo{
+    "Clancombo", 5040,
+    120,         1815,
+    315,         {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}};
+const ComboRow kGenerationCombo{
+    "Gencombo", 5640, 600, 1215, 315, {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"}};
 
 constexpr ButtonRow kButtons[] = {
     {"Vgenera", 2880, 2160, 1335, 375, "&Genera"},

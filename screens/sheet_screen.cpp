@@ -42,16 +42,16 @@ constexpr LabelRow value(const char* name, int left, int top, int width)
 
 // In the order of the sheet's fields.
 constexpr LabelRow kValues[] = {
-    value("Clanlabel", 1680, 120, 2175),  value("Genelabel", 1680, 480, 2175),
-    value("Label27", 4680, 480, 975),     value("Label78", 1440, 960, 375),
-    value("Label79", 2040, 960, 375),     value("Label80", 2640, 960, 375),
-    value("Label88", 1440, 1320, 375),    value("Label89", 2040, 1320, 375),
-    value("Label90", 2640, 1320, 375),    value("Label68", 1440, 1680, 375),
-    value("Label69", 2040, 1680, 375),    value("Label70", 2640, 1680, 375),
+    value("Clanlabel", 1680, 120, 2175),   value("Genelabel", 1680, 480, 2175),
+    value("Label27", 4680, 480, 975),      value("Label78", 1440, 960, 375),
+    value("Label79", 2040, 960, 375),      value("Label80", 2640, 960, 375),
+    value("Label88", 1440, 1320, 375),     value("Label89", 2040, 1320, 375),
+    value("Label90", 2640, 1320, 375),     value("Label68", 1440, 1680, 375),
+    value("Label69", 2040, 1680, 375),     value("Label70", 2640, 1680, 375),
     value("Labelfuoco", 1680, 2160, 1215), value("Labelcac", 1680, 2520, 1215),
-    value("Labelem", 1680, 2880, 1215),   value("Labelinv", 1680, 3240, 1215),
-    value("Labelnas", 1680, 3600, 1215),  value("Labelocc", 1680, 3960, 1215),
-    value("Labelsch", 1680, 4320, 1215),  value("Labelss", 1680, 4680, 1215),
+    value("Labelem", 1680, 2880, 1215),    value("Labelinv", 1680, 3240, 1215),
+    value("Labelnas", 1680, 3600, 1215),   value("Labelocc", 1680, 3960, 1215),
+    value("Labelsch", 1680, 4320, 1215),   value("Labelss", 1680, 4680, 1215),
     value("Labelriss", 1680, 5040, 1215),
 };
 static_assert(std::size(kValues) == kSheetFieldCount);
@@ -66,8 +66,8 @@ constexpr SlotPlace kSlots[CharacterSheet::kDisciplineSlots] = {
 };
 
 constexpr LineRow kLines[] = {
-    {"Line1", 0, 840, 6000, 840, kWhite},     {"Line6", 4320, 0, 4320, 840, kWhite},
-    {"Line3", 3120, 840, 3120, 5400, kWhite}, {"Line2", 0, 2040, 3120, 2040, kWhite},
+    {"Line1", 0, 840, 6000, 840, kWhite},      {"Line6", 4320, 0, 4320, 840, kWhite},
+    {"Line3", 3120, 840, 3120, 5400, kWhite},  {"Line2", 0, 2040, 3120, 2040, kWhite},
     {"Line4", 3120, 2760, 6000, 2760, kWhite}, {"Line5", 0, 5400, 6000, 5400, kWhite},
 };
 
@@ -144,12 +144,10 @@ void SheetScreen::buildDisciplineSlots()
         const SlotPlace& place = kSlots[slot];
         const QByteArray name = slotLabelName("Labeld1", slot).toLatin1();
         const QByteArray rating = slotLabelName("Labelg1", slot).toLatin1();
-        nameLabels_[slot] = addLabel(
-            this, {name.constData(), place.nameLeft, place.top, 975, 255, "", Border::Single,
-                   kInfoBackground});
-        ratingLabels_[slot] = addLabel(
-            this, {rating.constData(), place.ratingLeft, place.top, 255, 255, "", Border::None,
-                   kButtonFace});
+        nameLabels_[slot] = addLabel(this, {name.constData(), place.nameLeft, place.top, 975, 255,
+                                            "", Border::Single, kInfoBackground});
+        ratingLabels_[slot] = addLabel(this, {rating.constData(), place.ratingLeft, place.top, 255,
+                                              255, "", Border::None, kButtonFace});
     }
 }
 

@@ -81,7 +81,8 @@ void paintHorn(QImage& canvas, double side)
     for (int i = 0; i <= kSamples; ++i) {
         const double t = double(i) / kSamples;
         const double u = 1 - t;
-        centre[i] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+        centre[i] =
+            p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
     }
     auto halfWidth = [](double t) { return 7.6 * std::pow(1.0 - t, 0.9) + 0.2; };
     const double lx = -0.45, ly = -0.6, lz = 0.66;  // towards the light
@@ -102,15 +103,17 @@ void paintHorn(QImage& canvas, double side)
                 }
             }
             const double t = double(best) / kSamples;
-            const QPointF tangent = centre[std::min(best + 1, kSamples)] - centre[std::max(best - 1, 0)];
+            const QPointF tangent =
+                centre[std::min(best + 1, kSamples)] - centre[std::max(best - 1, 0)];
             const double length = std::hypot(tangent.x(), tangent.y());
             const double nx = -tangent.y() / length;
             const double ny = tangent.x() / length;
             const QPointF offset = at - centre[best];
             const double across = offset.x() * nx + offset.y() * ny;
             const double hw = halfWidth(t);
-            const double coverage = clamp01((hw - std::abs(across)) * kScale + 0.5)
-                                    * (best == kSamples ? clamp01(1.0 - std::sqrt(bestDistance)) : 1.0);
+            const double coverage =
+                clamp01((hw - std::abs(across)) * kScale + 0.5) *
+                (best == kSamples ? clamp01(1.0 - std::sqrt(bestDistance)) : 1.0);
             if (coverage <= 0.0)
                 continue;
             const double u = std::clamp(across / hw, -1.0, 1.0);
@@ -119,8 +122,8 @@ void paintHorn(QImage& canvas, double side)
             // Highlight: the light's reflection seen from straight in front.
             const double rz = 2 * diffuse * nz - lz;
             const double gloss = std::pow(std::max(0.0, rz), 18.0);
-            const double ring = 1.0 - 0.28 * std::pow(std::abs(std::sin(t * 3.14159 * 9)), 5.0)
-                                          * (1.0 - t);
+            const double ring =
+                1.0 - 0.28 * std::pow(std::abs(std::sin(t * 3.14159 * 9)), 5.0) * (1.0 - t);
             QColor bone = mix(QColor(226, 212, 174), QColor(58, 42, 30), smoothstep(0.55, 1.0, t));
             bone = mix(QColor(150, 128, 92), bone, smoothstep(0.0, 0.2, t));
             const double shade = (0.45 + 0.72 * diffuse) * ring;
@@ -313,8 +316,8 @@ void paintCloakAndBody(QPainter& painter)
     painter.setBrush(cloth);
     painter.setPen(QPen(kInk, 0.8));
     painter.drawPath(skirt);
-    paintFolds(painter, skirt, {QLineF(77, 176, 75, 238), QLineF(88, 176, 88, 240),
-                                QLineF(99, 176, 102, 238)});
+    paintFolds(painter, skirt,
+               {QLineF(77, 176, 75, 238), QLineF(88, 176, 88, 240), QLineF(99, 176, 102, 238)});
     for (const double side : {-1.0, 1.0}) {
         // Armoured boots, toes turned a little outwards.
         const double bx = kAxis + side * 9.0;
@@ -390,8 +393,9 @@ void paintCloakAndBody(QPainter& painter)
     painter.setPen(QPen(kInk, 0.9));
     painter.setBrush(cloakShade(18, 74));
     painter.drawPath(left);
-    paintFolds(painter, left, {QLineF(46, 140, 30, 248), QLineF(58, 150, 50, 250),
-                               QLineF(66, 170, 62, 248), QLineF(40, 190, 36, 246)});
+    paintFolds(painter, left,
+               {QLineF(46, 140, 30, 248), QLineF(58, 150, 50, 250), QLineF(66, 170, 62, 248),
+                QLineF(40, 190, 36, 246)});
 
     QPainterPath right;
     right.moveTo(124, 106);
@@ -402,8 +406,9 @@ void paintCloakAndBody(QPainter& painter)
     right.closeSubpath();
     painter.setBrush(cloakShade(100, 160));
     painter.drawPath(right);
-    paintFolds(painter, right, {QLineF(112, 150, 116, 248), QLineF(126, 160, 134, 248),
-                                QLineF(140, 180, 150, 248), QLineF(108, 190, 110, 246)});
+    paintFolds(painter, right,
+               {QLineF(112, 150, 116, 248), QLineF(126, 160, 134, 248), QLineF(140, 180, 150, 248),
+                QLineF(108, 190, 110, 246)});
 
     // The shoulder plates cast shadow on the top of the cloak.
     for (const double cx : {56.0, mirrored(56.0)}) {
@@ -550,10 +555,13 @@ void paintOrb(QPainter& painter)
     for (const double side : {-1.0, 1.0}) {
         QPainterPath prong;
         prong.moveTo(base - side * 1.0, 44);
-        prong.cubicTo(kOrb.x() + side * 9.5, 40, kOrb.x() + side * 10.5, 30, kOrb.x() + side * 6.2, 21.5);
-        prong.cubicTo(kOrb.x() + side * 8.0, 30, kOrb.x() + side * 6.5, 36, base + side * 2.0, 39.5);
+        prong.cubicTo(kOrb.x() + side * 9.5, 40, kOrb.x() + side * 10.5, 30, kOrb.x() + side * 6.2,
+                      21.5);
+        prong.cubicTo(kOrb.x() + side * 8.0, 30, kOrb.x() + side * 6.5, 36, base + side * 2.0,
+                      39.5);
         prong.closeSubpath();
-        painter.setBrush(steel(QPointF(kOrb.x() - 10, 22), QPointF(kOrb.x() + 10, 44), side < 0 ? 1.0 : 0.8));
+        painter.setBrush(
+            steel(QPointF(kOrb.x() - 10, 22), QPointF(kOrb.x() + 10, 44), side < 0 ? 1.0 : 0.8));
         painter.drawPath(prong);
     }
     QPainterPath front;

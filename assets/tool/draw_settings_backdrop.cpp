@@ -36,7 +36,8 @@ QImage paintSurface()
             const double py = double(y) / kScale;
             const double t = px / kWidth;
             // Most of the fall happens in the part the window shows.
-            const double red = 96.0 * std::pow(1.0 - smoothstep(0.0, 0.62, t), 1.25) + 4.0 * (1 - t);
+            const double red =
+                96.0 * std::pow(1.0 - smoothstep(0.0, 0.62, t), 1.25) + 4.0 * (1 - t);
             const double slope = height(px - 0.7, py - 0.7) - height(px + 0.7, py + 0.7);
             const double mottle = 0.8 + 0.36 * blotches.fbm(px / 60.0, py / 40.0, 4);
             const double shade = std::max(0.0, mottle * (1.0 + 3.0 * slope));
@@ -72,8 +73,8 @@ void paintRose(QPainter& painter, QPointF centre, double radius, double turn)
         int base;
         int edge;
     };
-    const Ring rings[] = {{5, 1.0, 0, 46, 176}, {5, 0.8, 38, 60, 192}, {4, 0.6, 14, 72, 208},
-                          {3, 0.43, 70, 86, 224}};
+    const Ring rings[] = {
+        {5, 1.0, 0, 46, 176}, {5, 0.8, 38, 60, 192}, {4, 0.6, 14, 72, 208}, {3, 0.43, 70, 86, 224}};
     const double lightAngle = -135.0 - turn;
     for (const Ring& ring : rings) {
         const double r = radius * ring.size;
@@ -161,7 +162,8 @@ void paintBud(QPainter& painter, QPointF at, double size, double angle)
         sepal.moveTo(0, 0.05 * size);
         sepal.cubicTo(side * 0.5 * size, -0.05 * size, side * 0.45 * size, -0.4 * size,
                       side * 0.25 * size, -0.7 * size);
-        sepal.cubicTo(side * 0.2 * size, -0.35 * size, side * 0.1 * size, -0.15 * size, 0, 0.05 * size);
+        sepal.cubicTo(side * 0.2 * size, -0.35 * size, side * 0.1 * size, -0.15 * size, 0,
+                      0.05 * size);
         painter.drawPath(sepal);
     }
     painter.restore();
@@ -278,7 +280,7 @@ void paintVine(QPainter& painter)
         QPointF to;
     };
     const Twig twigs[] = {
-        {{86, 40}, {104, 40}, {116, 32}},   {{55, 86}, {42, 88}, {32, 84}},
+        {{86, 40}, {104, 40}, {116, 32}},    {{55, 86}, {42, 88}, {32, 84}},
         {{86, 130}, {104, 134}, {122, 130}}, {{49, 172}, {36, 176}, {26, 172}},
         {{82, 214}, {98, 220}, {114, 214}},  {{88, 30}, {112, 22}, {144, 70}},
         {{50, 176}, {30, 200}, {20, 232}},
@@ -297,10 +299,10 @@ void paintVine(QPainter& painter)
         double size;
     };
     const Spray sprays[] = {
-        {{78, 8}, -150, 20},   {{66, 62}, 20, 22},    {{56, 70}, 200, 19},  {{72, 104}, 160, 20},
-        {{78, 112}, 10, 22},   {{62, 150}, 190, 21},  {{56, 156}, 30, 19},  {{66, 192}, -20, 22},
-        {{72, 232}, 185, 22},  {{84, 222}, 40, 18},   {{84, 60}, -30, 16},
-        {{124, 44}, -70, 15},  {{135, 56}, 30, 13},
+        {{78, 8}, -150, 20},  {{66, 62}, 20, 22},   {{56, 70}, 200, 19}, {{72, 104}, 160, 20},
+        {{78, 112}, 10, 22},  {{62, 150}, 190, 21}, {{56, 156}, 30, 19}, {{66, 192}, -20, 22},
+        {{72, 232}, 185, 22}, {{84, 222}, 40, 18},  {{84, 60}, -30, 16}, {{124, 44}, -70, 15},
+        {{135, 56}, 30, 13},
     };
     for (const Spray& spray : sprays)
         paintLeafSpray(painter, spray.at, spray.angle, spray.size);

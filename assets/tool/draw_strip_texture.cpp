@@ -53,11 +53,14 @@ QPainterPath leafPath(QPointF base, double heading, double length, double width,
 {
     const QPointF along(std::cos(heading), std::sin(heading));
     const QPointF across(-along.y(), along.x());
-    auto point = [&](double a, double c) { return base + along * (a * length) + across * (c * length); };
+    auto point = [&](double a, double c) {
+        return base + along * (a * length) + across * (c * length);
+    };
     const double bend = 0.25 * bendSign;
     const double w = width / length;
     QPainterPath leaf(base);
-    leaf.cubicTo(point(0.2, w * 1.0 + bend * 0.2), point(0.65, w * 0.8 + bend), point(1.0, bend * 1.3));
+    leaf.cubicTo(point(0.2, w * 1.0 + bend * 0.2), point(0.65, w * 0.8 + bend),
+                 point(1.0, bend * 1.3));
     leaf.cubicTo(point(0.7, -w * 0.4 + bend), point(0.3, -w * 0.9 + bend * 0.2), base);
     return leaf;
 }
@@ -144,10 +147,11 @@ QImage drawStripTexture()
             const double gx = relief.clamped(x + 1, y) - relief.clamped(x - 1, y);
             const double gy = relief.clamped(x, y + 1) - relief.clamped(x, y - 1);
             const double lit = (gx + gy) * 1.6;
-            const double ground = 26.0 + 12.0 * (grain.fbm(x / 3.0, y / 3.0, 3) - 0.5)
-                                  + 12.0 * (blotch.fbm(x / 30.0, y / 30.0, 3) - 0.5);
+            const double ground = 26.0 + 12.0 * (grain.fbm(x / 3.0, y / 3.0, 3) - 0.5) +
+                                  12.0 * (blotch.fbm(x / 30.0, y / 30.0, 3) - 0.5);
             // The ground sinks into shadow close to the ornament.
-            const double shadowed = ground * (1.0 - 0.45 * occlusion.clamped(x - 2, y - 2) * (1 - h));
+            const double shadowed =
+                ground * (1.0 - 0.45 * occlusion.clamped(x - 2, y - 2) * (1 - h));
             const double value = shadowed + h * 16.0 + lit * 90.0;
             line[x] = static_cast<uchar>(std::clamp(value, 4.0, 200.0));
         }

@@ -44,8 +44,8 @@ bool write(const QImage& image, const QString& path, const char* format, int qua
 bool writePreview(const QString& jpegPath, const QString& previewDir, const QString& name)
 {
     const QImage decoded(jpegPath);
-    const QImage large = decoded.scaled(decoded.size() * 3, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
+    const QImage large =
+        decoded.scaled(decoded.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return write(large, previewDir + u'/' + name + QStringLiteral(".png"), "png", -1);
 }
 
@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     for (const Picture& picture : pictures) {
         const QImage image = picture.draw();
         if (image.size() != QSize(picture.width, picture.height)) {
-            std::fprintf(stderr, "%s came out %dx%d\n", picture.name, image.width(), image.height());
+            std::fprintf(stderr, "%s came out %dx%d\n", picture.name, image.width(),
+                         image.height());
             ok = false;
             continue;
         }
@@ -100,8 +101,9 @@ int main(int argc, char** argv)
         const QImage icon = drawIcon(size);
         ok = write(icon, dir + QStringLiteral("/crepomante.png"), "png", -1) && ok;
         if (!previewDir.isEmpty())
-            ok = write(icon.scaled(icon.size() * (size < 64 ? 8 : 2)), previewDir
-                           + QStringLiteral("/icon_%1.png").arg(size), "png", -1) && ok;
+            ok = write(icon.scaled(icon.size() * (size < 64 ? 8 : 2)),
+                       previewDir + QStringLiteral("/icon_%1.png").arg(size), "png", -1) &&
+                 ok;
     }
     return ok ? 0 : 1;
 }

@@ -15,8 +15,7 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed)
         : state_(seed)
-    {
-    }
+    {}
 
     std::uint64_t next();
     // Uniform in [0, 1), from the top 53 bits.
@@ -35,8 +34,7 @@ class Noise {
 public:
     explicit Noise(std::uint64_t seed)
         : seed_(seed)
-    {
-    }
+    {}
 
     // In [0, 1].
     double value(double x, double y) const;
@@ -59,8 +57,7 @@ struct Field {
         : width(w)
         , height(h)
         , values(static_cast<std::size_t>(w) * h, fill)
-    {
-    }
+    {}
 
     double& at(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
     double at(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }

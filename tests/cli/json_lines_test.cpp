@@ -90,7 +90,8 @@ TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
         std::size_t filled = 0;
         for (const Json& slot : disciplines) {
             ASSERT_EQ(keysOf(slot), (std::vector<std::string>{"name", "rating"}));
-            if (slot["name"].get<std::string>().empty() && slot["rating"].get<std::string>().empty())
+            if (slot["name"].get<std::string>().empty() &&
+                slot["rating"].get<std::string>().empty())
                 continue;
             ++filled;
             EXPECT_TRUE(knownDisciplines.contains(slot["name"].get<std::string>())) << slot;

@@ -1,8 +1,8 @@
 // How the roller's output ends when the reader goes away or the output cannot be written.
 #include "tests/cli/roller_process.h"
 
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace crepomante::cli::test {
 namespace {

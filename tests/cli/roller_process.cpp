@@ -1,14 +1,13 @@
 #include "tests/cli/roller_process.h"
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <chrono>
-#include <csignal>
-#include <stdexcept>
-
 
 namespace crepomante::cli::test {
 namespace {
@@ -18,7 +17,9 @@ using Clock = std::chrono::steady_clock;
 struct Fd {
     int fd = -1;
     Fd() = default;
-    explicit Fd(int value) : fd(value) {}
+    explicit Fd(int value)
+        : fd(value)
+    {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() { reset(); }

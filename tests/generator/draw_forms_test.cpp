@@ -22,11 +22,12 @@ struct DrawCase {
 
 class DrawFormTest : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(DrawFormTest, GivesTheWholeNumberBelow) {
+TEST_P(DrawFormTest, GivesTheWholeNumberBelow)
+{
     const DrawCase& c = GetParam();
     ScriptedRandomSource random{c.r};
-    const int value = c.k < 0 ? budgetDraw(random, static_cast<std::int16_t>(c.n))
-                              : scaledDraw(random, c.n, c.k);
+    const int value =
+        c.k < 0 ? budgetDraw(random, static_cast<std::int16_t>(c.n)) : scaledDraw(random, c.n, c.k);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(random.trace(), "d");
 }
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"negative_value_rounds_down_not_toward_zero", 0.75f, -2, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawUntil, RejectsDrawsOutsideTheBoundsWithoutReseedingAndLowersTheFlag) {
+TEST(DrawUntil, RejectsDrawsOutsideTheBoundsWithoutReseedingAndLowersTheFlag)
+{
     // budgetDraw(7) gives 1 (below 2), 7 and 6 (above 5), then 5, the upper bound itself.
     ScriptedRandomSource random{rFor(1, 7, 1), rFor(7, 7, 1), rFor(6, 7, 1), rFor(5, 7, 1)};
     GenerationState state;
@@ -58,7 +60,8 @@ TEST(DrawUntil, RejectsDrawsOutsideTheBoundsWithoutReseedingAndLowersTheFlag) {
     EXPECT_EQ(random.trace(), "dddd");
 }
 
-TEST(DrawUntil, AcceptsTheLowerBoundAtOnce) {
+TEST(DrawUntil, AcceptsTheLowerBoundAtOnce)
+{
     ScriptedRandomSource random{rFor(3, 4, 1)};
     GenerationState state;
     state.retryFlag = true;

@@ -22,25 +22,29 @@ constexpr float kNoRatingBonus = rFor(100, 101);  // a percentage draw of 100
 // A sheet as the clan stage of the same run leaves it: every attribute 5, ratings 2.
 class ElderStageTest : public ::testing::Test {
 protected:
-    ElderStageTest() {
+    ElderStageTest()
+    {
         sheet.Genelabel = "5";
-        for (std::string* field : {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88,
-                                   &sheet.Label89, &sheet.Label90, &sheet.Label68, &sheet.Label69,
-                                   &sheet.Label70}) {
+        for (std::string* field :
+             {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
+              &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70}) {
             *field = "5";
         }
-        for (std::size_t k = 0; k < 5; ++k) sheet.Labelg1[k] = "2";
+        for (std::size_t k = 0; k < 5; ++k)
+            sheet.Labelg1[k] = "2";
     }
 
-    void run(std::int16_t threshold = kLoadRatingBonusThreshold) {
+    void run(std::int16_t threshold = kLoadRatingBonusThreshold)
+    {
         runElderStage(threshold, sheet, state, random, clock);
     }
 
     // physical, social and mental rows as "For,Dex,Cos Car,Pers,Asp Per,Int,Sag"
-    std::string attributes() const {
-        return sheet.Label78 + "," + sheet.Label79 + "," + sheet.Label80 + " " + sheet.Label88 + "," +
-               sheet.Label89 + "," + sheet.Label90 + " " + sheet.Label68 + "," + sheet.Label69 + "," +
-               sheet.Label70;
+    std::string attributes() const
+    {
+        return sheet.Label78 + "," + sheet.Label79 + "," + sheet.Label80 + " " + sheet.Label88 +
+               "," + sheet.Label89 + "," + sheet.Label90 + " " + sheet.Label68 + "," +
+               sheet.Label69 + "," + sheet.Label70;
     }
 
     CharacterSheet sheet;
@@ -57,9 +61,11 @@ struct GateCase {
 
 class ElderGateTest : public ElderStageTest, public ::testing::WithParamInterface<GateCase> {};
 
-TEST_P(ElderGateTest, OnlyTheExactTexts5And6) {
+TEST_P(ElderGateTest, OnlyTheExactTexts5And6)
+{
     sheet.Genelabel = GetParam().generation;
-    if (GetParam().runs) random.then({rFor(70, 101)});  // a chance draw that ends the stage
+    if (GetParam().runs)
+        random.then({rFor(70, 101)});  // a chance draw that ends the stage
     const CharacterSheet before = sheet;
 
     run();
@@ -68,19 +74,17 @@ TEST_P(ElderGateTest, OnlyTheExactTexts5And6) {
     EXPECT_EQ(testing::describe(sheet), testing::describe(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ElderGateTest,
-                         ::testing::Values(GateCase{"five", "5", true}, GateCase{"six", "6", true},
-                                           GateCase{"leading_zero", "05", false},
-                                           GateCase{"leading_blank", " 5", false},
-                                           GateCase{"trailing_blank", "6 ", false},
-                                           GateCase{"decimal", "5.0", false},
-                                           GateCase{"plus_sign", "+6", false},
-                                           GateCase{"four", "4", false},
-                                           GateCase{"seven", "7", false},
-                                           GateCase{"empty", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ElderGateTest,
+    ::testing::Values(GateCase{"five", "5", true}, GateCase{"six", "6", true},
+                      GateCase{"leading_zero", "05", false}, GateCase{"leading_blank", " 5", false},
+                      GateCase{"trailing_blank", "6 ", false}, GateCase{"decimal", "5.0", false},
+                      GateCase{"plus_sign", "+6", false}, GateCase{"four", "4", false},
+                      GateCase{"seven", "7", false}, GateCase{"empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ElderStageTest, ChanceDraw70EndsTheStageWithNoBonus) {
+TEST_F(ElderStageTest, ChanceDraw70EndsTheStageWithNoBonus)
+{
     random.then({rFor(70, 101)});
     state.bandIndex = 3;
 
@@ -98,9 +102,11 @@ struct PatternCase {
     const char* attributes;
 };
 
-class ElderPatternTest : public ElderStageTest, public ::testing::WithParamInterface<PatternCase> {};
+class ElderPatternTest : public ElderStageTest,
+                         public ::testing::WithParamInterface<PatternCase> {};
 
-TEST_P(ElderPatternTest, AddsThePatternOfTheCoin) {
+TEST_P(ElderPatternTest, AddsThePatternOfTheCoin)
+{
     random.then({rFor(GetParam().chance, 101), rFor(GetParam().coin, 2), kNoRatingBonus,
                  kNoRatingBonus, kNoRatingBonus});
 
@@ -129,13 +135,15 @@ struct RatingBonusCase {
 class ElderRatingTest : public ElderStageTest,
                         public ::testing::WithParamInterface<RatingBonusCase> {};
 
-TEST_P(ElderRatingTest, RaisesASlotWhoseDrawIsBelowTheThreshold) {
+TEST_P(ElderRatingTest, RaisesASlotWhoseDrawIsBelowTheThreshold)
+{
     const float r = rFor(GetParam().draw, 101);
     random.then({0.0f, 0.0f, r, r, r});
 
     run(GetParam().threshold);
 
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(sheet.Labelg1[k], GetParam().raised ? "3" : "2");
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(sheet.Labelg1[k], GetParam().raised ? "3" : "2");
     EXPECT_EQ(sheet.Labelg1[3], "2");
     EXPECT_EQ(sheet.Labelg1[4], "2");
     EXPECT_EQ(state.bandIndex, GetParam().draw);
@@ -143,18 +151,17 @@ TEST_P(ElderRatingTest, RaisesASlotWhoseDrawIsBelowTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, ElderRatingTest,
-    ::testing::Values(RatingBonusCase{"load_54_raised", kLoadRatingBonusThreshold, 54, true},
-                      RatingBonusCase{"load_55_kept", kLoadRatingBonusThreshold, 55, false},
-                      RatingBonusCase{"load_64_kept", kLoadRatingBonusThreshold, 64, false},
-                      RatingBonusCase{"regenerate_55_raised", kRegenerateRatingBonusThreshold, 55,
-                                      true},
-                      RatingBonusCase{"regenerate_64_raised", kRegenerateRatingBonusThreshold, 64,
-                                      true},
-                      RatingBonusCase{"regenerate_65_kept", kRegenerateRatingBonusThreshold, 65,
-                                      false}),
+    ::testing::Values(
+        RatingBonusCase{"load_54_raised", kLoadRatingBonusThreshold, 54, true},
+        RatingBonusCase{"load_55_kept", kLoadRatingBonusThreshold, 55, false},
+        RatingBonusCase{"load_64_kept", kLoadRatingBonusThreshold, 64, false},
+        RatingBonusCase{"regenerate_55_raised", kRegenerateRatingBonusThreshold, 55, true},
+        RatingBonusCase{"regenerate_64_raised", kRegenerateRatingBonusThreshold, 64, true},
+        RatingBonusCase{"regenerate_65_kept", kRegenerateRatingBonusThreshold, 65, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ElderStageTest, EachSlotIsDecidedByItsOwnDraw) {
+TEST_F(ElderStageTest, EachSlotIsDecidedByItsOwnDraw)
+{
     random.then({0.0f, 0.0f, rFor(0, 101), rFor(100, 101), rFor(54, 101)});
     sheet.Labelg1[1] = "4";
 

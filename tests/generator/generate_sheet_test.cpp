@@ -23,12 +23,13 @@ constexpr float kHalf = 0.5f;
 constexpr std::size_t kBand65DrawsAtHalf = 18;
 
 const std::array<std::string, 10> kExpectedNames{
-    "Animalit\xC3\xA0 ", "Ascendente", "Auspex",      "Dominazione", "Oscurazione",
+    "Animalit\xC3\xA0 ", "Ascendente",  "Auspex",     "Dominazione", "Oscurazione",
     "Potenza",           "Proteiforme", "Robustezza", "Taumaturgia", "Velocit\xC3\xA0"};
 
 // A whole regenerate run of a Toreador of generation "5", every draw chosen, against the sheet
 // worked out by hand.
-TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder) {
+TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder)
+{
     ScriptedRandomSource random;
     // Band 6/5. Primary: 5, then 6 rejected and 4; remainder 2 takes the fallback: 3.
     random.then({rFor(5, 3, 3), rFor(6, 6, 1), rFor(4, 6, 1), rFor(3, 4, 2)});
@@ -36,12 +37,13 @@ TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder) {
     random.then({rFor(3, 3, 3), rFor(5, 7, 1), rFor(2, 4, 2)});
     // Tertiary: 2, then 1 rejected and 5; remainder 2 is a plain budget: 2.
     random.then({rFor(2, 4, 2), rFor(1, 7, 1), rFor(5, 7, 1), rFor(2, 2, 1)});
-    for (int ability : {1, 2, 3, 4, 5, 1, 2, 3, 4}) random.then({rFor(ability, 5, 1)});
+    for (int ability : {1, 2, 3, 4, 5, 1, 2, 3, 4})
+        random.then({rFor(ability, 5, 1)});
     // Clan: coin 1 puts the secondary triple on the physical row; ratings 5, 1, 3; chance 19
     // beats Toreador's threshold 18 at bandIndex 3; count draw 34 gives two extras; the first
     // pass ends on Toreador's own 9 and is drawn again.
-    random.then({rFor(1, 2), rFor(5, 5, 1), rFor(1, 5, 1), rFor(3, 5, 1), rFor(19, 101),
-                 rFor(34, 101)});
+    random.then(
+        {rFor(1, 2), rFor(5, 5, 1), rFor(1, 5, 1), rFor(3, 5, 1), rFor(19, 101), rFor(34, 101)});
     random.then({rFor(0, 10), rFor(4, 5, 1), rFor(9, 10), rFor(2, 5, 1)});
     random.then({rFor(5, 10), rFor(1, 5, 1), rFor(3, 10), rFor(5, 5, 1)});
     // Elder: chance 69, coin 0, slot draws 64 (raised on regenerate), 65 (kept), 0 (raised).
@@ -64,8 +66,8 @@ TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder) {
     expected.Labelfuoco = "1", expected.Labelcac = "2", expected.Labelem = "3";
     expected.Labelinv = "4", expected.Labelnas = "5", expected.Labelocc = "1";
     expected.Labelsch = "2", expected.Labelss = "3", expected.Labelriss = "4";
-    expected.Labeld1 = {"Auspex", "Velocit\xC3\xA0", "Ascendente", "Potenza", "Dominazione",
-                        "Potenza"};
+    expected.Labeld1 = {"Auspex",  "Velocit\xC3\xA0", "Ascendente",
+                        "Potenza", "Dominazione",     "Potenza"};
     expected.Labelg1 = {"6", "1", "4", "1", "5", "4"};
     EXPECT_EQ(describe(sheet), describe(expected));
 
@@ -80,14 +82,26 @@ TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder) {
     expectedState.tertiaryTriple = {2, 5, 2};
     EXPECT_EQ(describe(state), describe(expectedState));
 
-    EXPECT_EQ(random.trace(), "cdddd" "cddd" "cdddd" "cdcdcdcdcdsdcdcdsd"  // band stage
-                              "cd" "cdcdcd" "cd" "cd" "cddcdd" "cddcdd"   // clan stage
-                              "cd" "cd" "cdcdcd");                        // elder stage
+    EXPECT_EQ(random.trace(), "cdddd"
+                              "cddd"
+                              "cdddd"
+                              "cdcdcdcdcdsdcdcdsd"  // band stage
+                              "cd"
+                              "cdcdcd"
+                              "cd"
+                              "cd"
+                              "cddcdd"
+                              "cddcdd"  // clan stage
+                              "cd"
+                              "cd"
+                              "cdcdcd");  // elder stage
     EXPECT_EQ(random.remaining(), 0u);
-    for (float seed : random.seeds()) EXPECT_EQ(seed, 3600.5f);
+    for (float seed : random.seeds())
+        EXPECT_EQ(seed, 3600.5f);
 }
 
-TEST(GenerateSheet, CopiesTheTextsAndRebuildsTheNamesClearingNothing) {
+TEST(GenerateSheet, CopiesTheTextsAndRebuildsTheNamesClearingNothing)
+{
     ScriptedRandomSource random;
     FixedClock clock;
     CharacterSheet sheet;
@@ -120,9 +134,11 @@ struct TextCase {
 // A sheet and state that an earlier run of band 10/9 left.
 class InheritedRunTest : public ::testing::TestWithParam<TextCase> {
 protected:
-    InheritedRunTest() {
+    InheritedRunTest()
+    {
         sheet.Label27 = "13";
-        for (std::string* ability : abilities()) *ability = "2";
+        for (std::string* ability : abilities())
+            *ability = "2";
         sheet.Labeld1.fill("old");
         sheet.Labelg1.fill("old");
         state.bandIndex = 2;
@@ -131,9 +147,11 @@ protected:
         state.secondaryTriple = {4, 5, 6};
         state.tertiaryTriple = {7, 8, 9};
     }
-    std::vector<std::string*> abilities() {
-        return {&sheet.Labelfuoco, &sheet.Labelcac, &sheet.Labelem, &sheet.Labelinv, &sheet.Labelnas,
-                &sheet.Labelocc, &sheet.Labelsch, &sheet.Labelss, &sheet.Labelriss};
+    std::vector<std::string*> abilities()
+    {
+        return {&sheet.Labelfuoco, &sheet.Labelcac, &sheet.Labelem,
+                &sheet.Labelinv,   &sheet.Labelnas, &sheet.Labelocc,
+                &sheet.Labelsch,   &sheet.Labelss,  &sheet.Labelriss};
     }
 
     CharacterSheet sheet;
@@ -144,7 +162,8 @@ protected:
 
 using NoBandTest = InheritedRunTest;
 
-TEST_P(NoBandTest, KeepsTheEarlierBandAndPlacesTheInheritedTriples) {
+TEST_P(NoBandTest, KeepsTheEarlierBandAndPlacesTheInheritedTriples)
+{
     // Only clan draws: coin 0, three ratings, a chance draw of 0 (no extras at bandIndex 2).
     random.then({rFor(0, 2), kHalf, kHalf, kHalf, rFor(0, 101)});
 
@@ -152,7 +171,8 @@ TEST_P(NoBandTest, KeepsTheEarlierBandAndPlacesTheInheritedTriples) {
 
     EXPECT_EQ(sheet.Genelabel, GetParam().text);
     EXPECT_EQ(sheet.Label27, "13");
-    for (std::string* ability : abilities()) EXPECT_EQ(*ability, "2");
+    for (std::string* ability : abilities())
+        EXPECT_EQ(*ability, "2");
     EXPECT_EQ(state.bandIndex, 2);
     EXPECT_EQ(state.disciplineCap, 3);
     EXPECT_EQ(sheet.Label78 + sheet.Label79 + sheet.Label80, "123");
@@ -176,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 using OtherSpellingOfFiveTest = InheritedRunTest;
 
-TEST_P(OtherSpellingOfFiveTest, TakesBand65ButNoElderBonus) {
+TEST_P(OtherSpellingOfFiveTest, TakesBand65ButNoElderBonus)
+{
     random.then(kHalf, kBand65DrawsAtHalf).then({kHalf, kHalf, kHalf, kHalf, rFor(0, 101)});
 
     generateSheet({"Brujah", GetParam().text}, sheet, state, random, clock);
@@ -187,19 +208,18 @@ TEST_P(OtherSpellingOfFiveTest, TakesBand65ButNoElderBonus) {
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, OtherSpellingOfFiveTest,
-                         ::testing::Values(TextCase{"leading_zero", "05"},
-                                           TextCase{"blanks_around", " 5 "},
-                                           TextCase{"plus_sign", "+5"},
-                                           TextCase{"decimal_point", "5.0"},
-                                           TextCase{"decimal_comma", "5,0"},
-                                           TextCase{"trailing_point", "5."}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Generations, OtherSpellingOfFiveTest,
+    ::testing::Values(TextCase{"leading_zero", "05"}, TextCase{"blanks_around", " 5 "},
+                      TextCase{"plus_sign", "+5"}, TextCase{"decimal_point", "5.0"},
+                      TextCase{"decimal_comma", "5,0"}, TextCase{"trailing_point", "5."}),
+    [](const auto& info) { return info.param.name; });
 
-TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGetsNoElderBonus) {
-    for (std::string* field : {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88,
-                               &sheet.Label89, &sheet.Label90, &sheet.Label68, &sheet.Label69,
-                               &sheet.Label70}) {
+TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGetsNoElderBonus)
+{
+    for (std::string* field :
+         {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
+          &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70}) {
         *field = "5";
     }
     sheet.Labelg1[0] = "3";

@@ -9,7 +9,10 @@ namespace {
 
 // Test listings and failure messages show a table row by its name.
 template <typename Case>
-    requires requires(const Case& row) { row.name; }
+requires requires(const Case& row)
+{
+    row.name;
+}
 void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.name;

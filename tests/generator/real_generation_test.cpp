@@ -20,10 +20,14 @@ namespace crepomante {
 namespace {
 
 // A whole number from 0 to 20 written as its plain decimal digits, or -1.
-int plainNumber(const std::string& text) {
-    if (text.empty() || text.size() > 2) return -1;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    if (text.size() == 2 && text[0] == '0') return -1;
+int plainNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 2)
+        return -1;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    if (text.size() == 2 && text[0] == '0')
+        return -1;
     const int value = std::stoi(text);
     return value <= 20 ? value : -1;
 }
@@ -31,14 +35,16 @@ int plainNumber(const std::string& text) {
 struct Range {
     int lowest = 1000;
     int highest = -1000;
-    void add(int v) {
+    void add(int v)
+    {
         lowest = std::min(lowest, v);
         highest = std::max(highest, v);
     }
     bool operator==(const Range&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Range& r) {
+std::ostream& operator<<(std::ostream& out, const Range& r)
+{
     return out << r.lowest << ".." << r.highest;
 }
 
@@ -67,9 +73,13 @@ const std::vector<BandExpected> kBands{
     {{"4", nullptr}, {2, 5}, {12, 15}, {12, 15}, {12, 15}, {1, 6}},
 };
 
-int total(const std::array<std::int16_t, 3>& t) { return t[0] + t[1] + t[2]; }
+int total(const std::array<std::int16_t, 3>& t)
+{
+    return t[0] + t[1] + t[2];
+}
 
-TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames) {
+TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames)
+{
     XoshiroRandomSource random;
     LocalClock clock;
     constexpr int kRunsPerCase = 300;
@@ -77,7 +87,8 @@ TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames
     for (const BandExpected& band : kBands) {
         BandSeen seen;
         for (const char* generation : band.generations) {
-            if (generation == nullptr) continue;
+            if (generation == nullptr)
+                continue;
             for (const ClanTemplate& clan : kClanTemplates) {
                 for (int run = 0; run < kRunsPerCase; ++run) {
                     SCOPED_TRACE(std::string(clan.name) + " " + generation);
@@ -113,7 +124,8 @@ TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames
                     const bool four = !sheet.Labeld1[4].empty();
                     ASSERT_TRUE(three || !four);
                     for (std::size_t k : {3u, 4u}) {
-                        if (sheet.Labeld1[k].empty()) continue;
+                        if (sheet.Labeld1[k].empty())
+                            continue;
                         const auto* name = std::find(kDisciplineNames.begin(),
                                                      kDisciplineNames.end(), sheet.Labeld1[k]);
                         ASSERT_NE(name, kDisciplineNames.end()) << sheet.Labeld1[k];
@@ -123,12 +135,12 @@ TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames
                     }
                     if (three) {
                         const std::string& last = four ? sheet.Labeld1[4] : sheet.Labeld1[3];
-                        const auto index = std::find(kDisciplineNames.begin(),
-                                                     kDisciplineNames.end(), last) -
-                                           kDisciplineNames.begin();
-                        ASSERT_EQ(std::count(clan.redrawIndexes.begin(), clan.redrawIndexes.end(),
-                                             index),
-                                  0)
+                        const auto index =
+                            std::find(kDisciplineNames.begin(), kDisciplineNames.end(), last) -
+                            kDisciplineNames.begin();
+                        ASSERT_EQ(
+                            std::count(clan.redrawIndexes.begin(), clan.redrawIndexes.end(), index),
+                            0)
                             << last;
                     }
                     ASSERT_TRUE(sheet.Labeld1[5].empty() && sheet.Labelg1[5].empty());

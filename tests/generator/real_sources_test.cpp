@@ -14,13 +14,16 @@
 namespace crepomante {
 namespace {
 
-std::vector<float> draws(RandomSource& random, int n) {
+std::vector<float> draws(RandomSource& random, int n)
+{
     std::vector<float> out;
-    for (int i = 0; i < n; ++i) out.push_back(random.next());
+    for (int i = 0; i < n; ++i)
+        out.push_back(random.next());
     return out;
 }
 
-TEST(XoshiroRandomSource, MatchesThePublishedGenerator) {
+TEST(XoshiroRandomSource, MatchesThePublishedGenerator)
+{
     // xoshiro256** from the state 1, 2, 3, 4.
     auto random = XoshiroRandomSource::fromState({1, 2, 3, 4});
     EXPECT_EQ(random.nextBits(), 11520u);
@@ -30,12 +33,13 @@ TEST(XoshiroRandomSource, MatchesThePublishedGenerator) {
 
     // A seed is expanded by splitmix64.
     const XoshiroRandomSource seeded(0);
-    EXPECT_EQ(seeded.state(), (XoshiroRandomSource::State{0xe220a8397b1dcdafULL, 0x6e789e6aa1b965f4ULL,
-                                                          0x06c45d188009454fULL,
-                                                          0xf88bb8a8724c81ecULL}));
+    EXPECT_EQ(seeded.state(),
+              (XoshiroRandomSource::State{0xe220a8397b1dcdafULL, 0x6e789e6aa1b965f4ULL,
+                                          0x06c45d188009454fULL, 0xf88bb8a8724c81ecULL}));
 }
 
-TEST(XoshiroRandomSource, NextIsTheTop24BitsScaledIntoTheUnitInterval) {
+TEST(XoshiroRandomSource, NextIsTheTop24BitsScaledIntoTheUnitInterval)
+{
     XoshiroRandomSource random(12345);
     XoshiroRandomSource raw(12345);
     for (int i = 0; i < 1000; ++i) {
@@ -43,7 +47,8 @@ TEST(XoshiroRandomSource, NextIsTheTop24BitsScaledIntoTheUnitInterval) {
     }
 }
 
-TEST(XoshiroRandomSource, DrawsAreUniformInZeroToOne) {
+TEST(XoshiroRandomSource, DrawsAreUniformInZeroToOne)
+{
     XoshiroRandomSource random(2024);
     constexpr int kDraws = 1'000'000;
     std::vector<int> buckets(101, 0);
@@ -58,11 +63,13 @@ TEST(XoshiroRandomSource, DrawsAreUniformInZeroToOne) {
     EXPECT_NEAR(sum / kDraws, 0.5, 0.002);
     double chiSquare = 0;
     const double expected = kDraws / 101.0;
-    for (int count : buckets) chiSquare += (count - expected) * (count - expected) / expected;
+    for (int count : buckets)
+        chiSquare += (count - expected) * (count - expected) / expected;
     EXPECT_LT(chiSquare, 180.0);  // 100 degrees of freedom: far in the tail
 }
 
-TEST(XoshiroRandomSource, TheSameSeedAgainGoesOnInsteadOfRepeating) {
+TEST(XoshiroRandomSource, TheSameSeedAgainGoesOnInsteadOfRepeating)
+{
     XoshiroRandomSource random(7);
     random.reseed(43210.5f);
     const std::vector<float> first = draws(random, 4);
@@ -70,14 +77,16 @@ TEST(XoshiroRandomSource, TheSameSeedAgainGoesOnInsteadOfRepeating) {
     EXPECT_NE(draws(random, 4), first);
 }
 
-TEST(XoshiroRandomSource, TwoReseedsInARowWithTheSameSeedDoNotCancelOut) {
+TEST(XoshiroRandomSource, TwoReseedsInARowWithTheSameSeedDoNotCancelOut)
+{
     XoshiroRandomSource untouched(7), twice(7);
     twice.reseed(100.25f);
     twice.reseed(100.25f);
     EXPECT_NE(draws(twice, 4), draws(untouched, 4));
 }
 
-TEST(XoshiroRandomSource, AReseedDependsOnTheSeedAndTheStateItFinds) {
+TEST(XoshiroRandomSource, AReseedDependsOnTheSeedAndTheStateItFinds)
+{
     XoshiroRandomSource a(7), b(7), c(7), d(8);
     a.reseed(100.25f);
     b.reseed(100.25f);
@@ -89,7 +98,8 @@ TEST(XoshiroRandomSource, AReseedDependsOnTheSeedAndTheStateItFinds) {
     EXPECT_NE(draws(d, 4), fromA);
 }
 
-TEST(XoshiroRandomSource, ASeedlessReseedMixesInOneReadingOfTheEntropySource) {
+TEST(XoshiroRandomSource, ASeedlessReseedMixesInOneReadingOfTheEntropySource)
+{
     std::uint64_t reading = 1000;
     int readings = 0;
     auto entropy = [&] {
@@ -118,14 +128,20 @@ TEST(XoshiroRandomSource, ASeedlessReseedMixesInOneReadingOfTheEntropySource) {
 
 // A settable UTC time for LocalClock.
 std::timespec gNow{};
-std::timespec settableNow() { return gNow; }
+std::timespec settableNow()
+{
+    return gNow;
+}
 
 class LocalClockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+    void SetUp() override
+    {
+        if (const char* tz = std::getenv("TZ"))
+            savedTz_ = tz;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (savedTz_) {
             setenv("TZ", savedTz_->c_str(), 1);
         } else {
@@ -133,11 +149,13 @@ protected:
         }
         tzset();
     }
-    static void useZone(const char* tz) {
+    static void useZone(const char* tz)
+    {
         setenv("TZ", tz, 1);
         tzset();
     }
-    static float at(LocalClock& clock, std::time_t utcSeconds, long nanoseconds = 0) {
+    static float at(LocalClock& clock, std::time_t utcSeconds, long nanoseconds = 0)
+    {
         gNow = {utcSeconds, nanoseconds};
         return clock.secondsSinceMidnight();
     }
@@ -146,11 +164,12 @@ private:
     std::optional<std::string> savedTz_;
 };
 
-constexpr std::time_t k2024March31At0059Utc = 1711846740;   // 00:59:00 UTC
+constexpr std::time_t k2024March31At0059Utc = 1711846740;    // 00:59:00 UTC
 constexpr std::time_t k2024October27At0059Utc = 1729990740;  // 00:59:00 UTC
 const char* const kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-TEST_F(LocalClockTest, AddsTheZonesOffsetAndKeepsTheFraction) {
+TEST_F(LocalClockTest, AddsTheZonesOffsetAndKeepsTheFraction)
+{
     useZone("UTC0");
     LocalClock utc(settableNow);
     EXPECT_FLOAT_EQ(at(utc, k2024March31At0059Utc, 250'000'000), 3540.25f);
@@ -164,7 +183,8 @@ TEST_F(LocalClockTest, AddsTheZonesOffsetAndKeepsTheFraction) {
     EXPECT_FLOAT_EQ(at(minusFive, k2024March31At0059Utc), 3540.0f - 5 * 3600 + 86400);
 }
 
-TEST_F(LocalClockTest, FollowsTheChangeToSummerTimeAndBack) {
+TEST_F(LocalClockTest, FollowsTheChangeToSummerTimeAndBack)
+{
     useZone(kCentralEurope);
     LocalClock clock(settableNow);
     // 01:59:59 CET, then one second later 03:00:00 CEST.
@@ -177,7 +197,8 @@ TEST_F(LocalClockTest, FollowsTheChangeToSummerTimeAndBack) {
     EXPECT_FLOAT_EQ(at(clock, k2024October27At0059Utc + 59), 10799.0f);
 }
 
-TEST_F(LocalClockTest, WrapsAtLocalMidnight) {
+TEST_F(LocalClockTest, WrapsAtLocalMidnight)
+{
     useZone("XST-2");
     LocalClock clock(settableNow);
     const std::time_t localMidnight = k2024March31At0059Utc - 3540 + 22 * 3600;  // 22:00 UTC
@@ -185,12 +206,14 @@ TEST_F(LocalClockTest, WrapsAtLocalMidnight) {
     EXPECT_FLOAT_EQ(at(clock, localMidnight, 0), 0.0f);
 }
 
-TEST_F(LocalClockTest, TheRealClockAgreesWithTheLocalTime) {
+TEST_F(LocalClockTest, TheRealClockAgreesWithTheLocalTime)
+{
     LocalClock clock;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const float expected = static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    const float expected =
+        static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
     const float reading = clock.secondsSinceMidnight();
     ASSERT_GE(reading, 0.0f);
     ASSERT_LT(reading, 86400.0f);

@@ -18,7 +18,8 @@ namespace crepomante::testing {
 
 // The r that makes Int(r * n + k) give value: the middle of value's interval, so it survives the
 // single-precision rounding. budgetDraw(b) giving v is rFor(v, b, 1) for b >= 1.
-constexpr float rFor(int value, int n, int k = 0) {
+constexpr float rFor(int value, int n, int k = 0)
+{
     return static_cast<float>((value - k + 0.5) / n);
 }
 
@@ -32,26 +33,35 @@ inline constexpr float kLargestR = 1.0f - 1.0f / 16777216.0f;
 class ScriptedRandomSource final : public RandomSource {
 public:
     ScriptedRandomSource() = default;
-    ScriptedRandomSource(std::initializer_list<float> values) : values_(values) {}
-    explicit ScriptedRandomSource(std::vector<float> values) : values_(std::move(values)) {}
+    ScriptedRandomSource(std::initializer_list<float> values)
+        : values_(values)
+    {}
+    explicit ScriptedRandomSource(std::vector<float> values)
+        : values_(std::move(values))
+    {}
 
-    ScriptedRandomSource& then(std::initializer_list<float> values) {
+    ScriptedRandomSource& then(std::initializer_list<float> values)
+    {
         values_.insert(values_.end(), values);
         return *this;
     }
-    ScriptedRandomSource& then(float value, std::size_t times) {
+    ScriptedRandomSource& then(float value, std::size_t times)
+    {
         values_.insert(values_.end(), times, value);
         return *this;
     }
     // Once the script is used up, every draw returns value.
-    ScriptedRandomSource& thenRepeat(float value) {
+    ScriptedRandomSource& thenRepeat(float value)
+    {
         repeat_ = value;
         return *this;
     }
 
-    float next() override {
+    float next() override
+    {
         trace_ += 'd';
-        if (drawn_ < values_.size()) return values_[drawn_++];
+        if (drawn_ < values_.size())
+            return values_[drawn_++];
         if (repeat_) {
             ++drawn_;
             return *repeat_;
@@ -59,7 +69,8 @@ public:
         throw std::logic_error("ScriptedRandomSource: script of " + std::to_string(values_.size()) +
                                " values ran out; trace so far: " + trace_);
     }
-    void reseed(float seed) override {
+    void reseed(float seed) override
+    {
         trace_ += 'c';
         seeds_.push_back(seed);
     }
@@ -68,9 +79,11 @@ public:
     const std::string& trace() const { return trace_; }
     std::size_t draws() const { return drawn_; }
     std::size_t remaining() const { return drawn_ < values_.size() ? values_.size() - drawn_ : 0; }
-    std::size_t count(char event) const {
+    std::size_t count(char event) const
+    {
         std::size_t n = 0;
-        for (char c : trace_) n += c == event ? 1 : 0;
+        for (char c : trace_)
+            n += c == event ? 1 : 0;
         return n;
     }
     std::size_t clockReseeds() const { return count('c'); }
@@ -89,8 +102,11 @@ private:
 // A clock stopped at one reading; counts how often it is read.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(float seconds = 43210.5f) : seconds_(seconds) {}
-    float secondsSinceMidnight() override {
+    explicit FixedClock(float seconds = 43210.5f)
+        : seconds_(seconds)
+    {}
+    float secondsSinceMidnight() override
+    {
         ++readings_;
         return seconds_;
     }

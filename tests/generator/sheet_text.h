@@ -9,7 +9,8 @@
 
 namespace crepomante::testing {
 
-inline std::string describe(const CharacterSheet& s) {
+inline std::string describe(const CharacterSheet& s)
+{
     std::string out;
     auto add = [&out](const char* name, const std::string& value) {
         out += name;
@@ -31,18 +32,19 @@ inline std::string describe(const CharacterSheet& s) {
     return out;
 }
 
-inline std::string describe(const GenerationState& s) {
+inline std::string describe(const GenerationState& s)
+{
     auto triple = [](const std::array<std::int16_t, 3>& t) {
         return std::to_string(t[0]) + "," + std::to_string(t[1]) + "," + std::to_string(t[2]);
     };
-    std::string out = "bandIndex=" + std::to_string(s.bandIndex) +
-                      " counter=" + std::to_string(s.counter) +
-                      " disciplineCap=" + std::to_string(s.disciplineCap) +
-                      " work=" + std::to_string(s.work) + " primary=" + triple(s.primaryTriple) +
-                      " secondary=" + triple(s.secondaryTriple) +
-                      " tertiary=" + triple(s.tertiaryTriple) +
-                      " retryFlag=" + (s.retryFlag ? "true" : "false") + " names=";
-    for (const std::string& name : s.disciplineNames) out += "\"" + name + "\"";
+    std::string out =
+        "bandIndex=" + std::to_string(s.bandIndex) + " counter=" + std::to_string(s.counter) +
+        " disciplineCap=" + std::to_string(s.disciplineCap) + " work=" + std::to_string(s.work) +
+        " primary=" + triple(s.primaryTriple) + " secondary=" + triple(s.secondaryTriple) +
+        " tertiary=" + triple(s.tertiaryTriple) + " retryFlag=" + (s.retryFlag ? "true" : "false") +
+        " names=";
+    for (const std::string& name : s.disciplineNames)
+        out += "\"" + name + "\"";
     return out;
 }
 

@@ -46,7 +46,8 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer: is the fixture up?");
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(),
+                 "no default printer: is the fixture up?");
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), CupsTestServer::queue());
     }
 
@@ -77,11 +78,14 @@ private slots:
         const QPointF apart = topLeftOf(StandInPage::texts().last()) - first;
         QVERIFY2(qAbs(apart.x() - 180) < 1 && qAbs(apart.y() - 120) < 1,
                  qPrintable(QStringLiteral("%1 x %2 points apart").arg(apart.x()).arg(apart.y())));
-        const QPointF corner = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints().topLeft();
+        const QPointF corner =
+            QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints().topLeft();
         const QPointF offset = first - corner;
         // The glyphs begin a little inside the label's box, below its top more than beside it.
-        QVERIFY2(qAbs(offset.x() - 30) < 3 && qAbs(offset.y() - 30) < 6,
-                 qPrintable(QStringLiteral("%1, %2 points from the corner").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(
+            qAbs(offset.x() - 30) < 3 && qAbs(offset.y() - 30) < 6,
+            qPrintable(
+                QStringLiteral("%1, %2 points from the corner").arg(offset.x()).arg(offset.y())));
     }
 
     void thePrintLayoutPrintsTheRolledSheetWithoutItsButtons()

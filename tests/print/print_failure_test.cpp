@@ -58,7 +58,9 @@ private slots:
         switch (path) {
         case PathAnswer::Writable: prompt.pdfPath = pdf; break;
         case PathAnswer::Cancelled: break;
-        case PathAnswer::Unwritable: prompt.pdfPath = dir.filePath(QStringLiteral("no/such/dir/scheda.pdf")); break;
+        case PathAnswer::Unwritable:
+            prompt.pdfPath = dir.filePath(QStringLiteral("no/such/dir/scheda.pdf"));
+            break;
         }
         QtPlatform platform(prompt);
         StandInPage page;
@@ -68,12 +70,14 @@ private slots:
         platform.printPage(page);
 
         QCOMPARE(prompt.reasons,
-                 QStringList{QStringLiteral("Impossibile stampare la scheda: il servizio di stampa non risponde.")});
+                 QStringList{QStringLiteral(
+                     "Impossibile stampare la scheda: il servizio di stampa non risponde.")});
         QCOMPARE(prompt.pathsAsked, pathAsked ? 1 : 0);
         QCOMPARE(QFile::exists(pdf), pdfWritten);
         QCOMPARE(prompt.pdfFailures.size(), pdfFailureTold ? 1 : 0);
         if (pdfFailureTold)
-            QVERIFY(prompt.pdfFailures.first().startsWith(QStringLiteral("Impossibile salvare la scheda")));
+            QVERIFY(prompt.pdfFailures.first().startsWith(
+                QStringLiteral("Impossibile salvare la scheda")));
         if (pdfWritten) {
             QCOMPARE(pdfPageCount(pdf), 1);
             const QStringList words = pdfWords(pdf);
@@ -96,7 +100,8 @@ private slots:
         bool queuedRan = false;
 
         QTimer::singleShot(0, &button, [&] {
-            QMetaObject::invokeMethod(&button, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &button, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
             platform.endProgram();
             QTest::mouseClick(&button, Qt::LeftButton);
         });

@@ -16,7 +16,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Fault { QueueDisabled, QueueRejecting, UserNotAllowed, ServerStopped, ServerHung, QueueDeleted };
+enum class Fault {
+    QueueDisabled,
+    QueueRejecting,
+    UserNotAllowed,
+    ServerStopped,
+    ServerHung,
+    QueueDeleted
+};
 
 // Only against a hang: a print that is told a fault answers within a few seconds.
 constexpr qint64 kHangGuardMs = 20000;
@@ -38,23 +45,19 @@ private:
     {
         const QString queue = CupsTestServer::queue();
         switch (fault) {
-        case Fault::QueueDisabled:
-            return server_.run(QStringLiteral("cupsdisable"), {queue});
-        case Fault::QueueRejecting:
-            return server_.run(QStringLiteral("cupsreject"), {queue});
+        case Fault::QueueDisabled: return server_.run(QStringLiteral("cupsdisable"), {queue});
+        case Fault::QueueRejecting: return server_.run(QStringLiteral("cupsreject"), {queue});
         case Fault::UserNotAllowed:
             return server_.run(QStringLiteral("lpadmin"),
                                {QStringLiteral("-p"), queue, QStringLiteral("-u"),
                                 QStringLiteral("deny:") + CupsTestServer::clientUser()});
-        case Fault::ServerStopped:
-            return server_.stop();
-        case Fault::ServerHung:
-            return server_.freeze(true);
+        case Fault::ServerStopped: return server_.stop();
+        case Fault::ServerHung: return server_.freeze(true);
         case Fault::QueueDeleted:
             // A first print goes through; the queue goes away before the second.
             platform.printPage(page);
-            return prompt.reasons.isEmpty() && server_.waitForJobs(30s)
-                   && server_.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+            return prompt.reasons.isEmpty() && server_.waitForJobs(30s) &&
+                   server_.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
         }
         return false;
     }

@@ -22,8 +22,8 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool* o
     QProcess process;
     process.start(program, arguments);
     const bool finished = process.waitForFinished(30000);
-    const bool succeeded = finished && process.exitStatus() == QProcess::NormalExit
-                           && process.exitCode() == 0;
+    const bool succeeded =
+        finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!succeeded)
         qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
                  process.readAllStandardError().constData());
@@ -88,17 +88,16 @@ int pdfPageCount(const QString& path)
     const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}, &ok));
     if (!ok)
         return -1;
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QStringList pdfWords(const QString& path)
 {
-    const QString text =
-        QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path,
-                                                                 QStringLiteral("-")}));
+    const QString text = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-q"), path, QStringLiteral("-")}));
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
@@ -107,11 +106,13 @@ QList<PdfWord> pdfWordBoxes(const QString& path)
     const QString html = QString::fromUtf8(
         runTool(QStringLiteral("pdftotext"),
                 {QStringLiteral("-q"), QStringLiteral("-bbox"), path, QStringLiteral("-")}));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
     QList<PdfWord> words;
     for (const QRegularExpressionMatch& match : word.globalMatch(html))
-        words.append({match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()}});
+        words.append(
+            {match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()}});
     return words;
 }
 
@@ -176,7 +177,8 @@ int CupsTestServer::jobCount() const
 {
     cups_job_t* jobs = nullptr;
     const QByteArray name = queue().toUtf8();
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
     cupsFreeJobs(count, jobs);
     return count;
 }
@@ -187,7 +189,8 @@ bool CupsTestServer::waitForJobs(std::chrono::milliseconds timeout) const
     const QDeadlineTimer deadline(timeout);
     while (!deadline.hasExpired()) {
         cups_job_t* jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
         bool pending = false;
         bool allCompleted = true;
         for (int i = 0; i < count; ++i) {

@@ -35,9 +35,15 @@ public:
 class StandInPage : public QWidget {
 public:
     StandInPage();
-    static QStringList texts() { return {QStringLiteral("Brujah"), QStringLiteral("Punti Sangue"),
-                                         QStringLiteral("Potenza")}; }
-    static QStringList buttonCaptions() { return {QStringLiteral("Stampa"), QStringLiteral("Esci")}; }
+    static QStringList texts()
+    {
+        return {QStringLiteral("Brujah"), QStringLiteral("Punti Sangue"),
+                QStringLiteral("Potenza")};
+    }
+    static QStringList buttonCaptions()
+    {
+        return {QStringLiteral("Stampa"), QStringLiteral("Esci")};
+    }
 };
 
 // Everything the page shows: its visible labels' texts and a grab of its image.
@@ -64,7 +70,9 @@ bool pdfShowsAny(const QStringList& pdfWords, const QStringList& texts);
 // The private CUPS server in one directory; the test's CUPS_SERVER points into it.
 class CupsTestServer {
 public:
-    explicit CupsTestServer(QString dir) : dir_(std::move(dir)) {}
+    explicit CupsTestServer(QString dir)
+        : dir_(std::move(dir))
+    {}
     static QString queue() { return QStringLiteral("crepomante-test"); }
     // The user name that this process prints as.
     static QString clientUser();

@@ -39,8 +39,10 @@ void verifyTextsFit(ScreenWindow& screen)
         QVERIFY2(box.contains(needed),
                  qPrintable(QStringLiteral("%1.%2 \"%3\" needs %4x%5, has %6x%7")
                                 .arg(screen.objectName(), label->objectName(), label->text())
-                                .arg(needed.width()).arg(needed.height())
-                                .arg(box.width()).arg(box.height())));
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(box.width())
+                                .arg(box.height())));
     }
 }
 
@@ -61,7 +63,8 @@ private slots:
     {
         QTest::addColumn<QString>("clan");
         QTest::addColumn<QString>("generation");
-        for (const char* clan : {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}) {
+        for (const char* clan :
+             {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}) {
             QTest::addRow("%s 14", clan) << QString::fromLatin1(clan) << QStringLiteral("14");
             QTest::addRow("%s 5", clan) << QString::fromLatin1(clan) << QStringLiteral("5");
         }
@@ -107,9 +110,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("clientArea");
         QTest::addColumn<bool>("maximizable");
-        QTest::newRow("Form1") << int(ScreenId::Form1) << QStringLiteral("Crepomante - by Tessivento -")
+        QTest::newRow("Form1") << int(ScreenId::Form1)
+                               << QStringLiteral("Crepomante - by Tessivento -")
                                << QRect(211, 85, 376, 315) << false;
-        QTest::newRow("Vedazid1") << int(ScreenId::Vedazid1) << QStringLiteral("Crepomante - by Tessivento -")
+        QTest::newRow("Vedazid1") << int(ScreenId::Vedazid1)
+                                  << QStringLiteral("Crepomante - by Tessivento -")
                                   << QRect(167, 100, 466, 207) << false;
         QTest::newRow("Tabvamp") << int(ScreenId::Tabvamp) << QStringLiteral("Vedazid")
                                  << QRect(197, 85, 399, 399) << false;

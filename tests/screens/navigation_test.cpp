@@ -44,8 +44,8 @@ private slots:
     {
         Program program;
         QVERIFY(isShown(program, ScreenId::Form1));
-        for (ScreenId id : {ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav, ScreenId::Help,
-                            ScreenId::Info1})
+        for (ScreenId id : {ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav,
+                            ScreenId::Help, ScreenId::Info1})
             QVERIFY(!program.screens.existing(id));
         QCOMPARE(program.platform.beeps, 0);
         MainMenuScreen& menu = program.screens.form1();
@@ -108,7 +108,8 @@ private slots:
             << int(ScreenId::Tabvamp)
             << QStringList{"Trigenera", "Command1", "Command2", "Command3", "Command4"};
         QTest::newRow("print layout: Annulla, Menù, Stampa, Esci")
-            << int(ScreenId::Stampav) << QStringList{"Command1", "Command2", "Command3", "Command4"};
+            << int(ScreenId::Stampav)
+            << QStringList{"Command1", "Command2", "Command3", "Command4"};
     }
 
     void focusStartsWhereTheLayoutSaysAndTabFollowsItsOrder()
@@ -218,7 +219,8 @@ private slots:
         Program program;
         const auto mainScreensShown = [&] {
             int shown = 0;
-            for (ScreenId id : {ScreenId::Form1, ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav})
+            for (ScreenId id :
+                 {ScreenId::Form1, ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav})
                 shown += isShown(program, id) ? 1 : 0;
             return shown;
         };

@@ -50,7 +50,9 @@ public:
 // would reject it forever.
 class ConstantRandomSource : public RandomSource {
 public:
-    explicit ConstantRandomSource(float value) : value_(value) {}
+    explicit ConstantRandomSource(float value)
+        : value_(value)
+    {}
     float next() override { return value_; }
     void reseed(float) override {}
     void reseed() override {}
@@ -68,8 +70,13 @@ public:
 // A fresh program for one test: the registry started on the main menu, rolling with the real
 // generator's random source, or with every draw fixed at one value.
 struct Program {
-    Program() : random(std::make_unique<XoshiroRandomSource>(20261222)) { screens.start(); }
-    explicit Program(float everyDraw) : random(std::make_unique<ConstantRandomSource>(everyDraw))
+    Program()
+        : random(std::make_unique<XoshiroRandomSource>(20261222))
+    {
+        screens.start();
+    }
+    explicit Program(float everyDraw)
+        : random(std::make_unique<ConstantRandomSource>(everyDraw))
     {
         screens.start();
     }

@@ -19,7 +19,8 @@ bool slotsAreEmpty(ScreenWindow& sheet)
     for (int slot = 0; slot < 6; ++slot) {
         const QByteArray name = QStringLiteral("Labeld1(%1)").arg(slot).toLatin1();
         const QByteArray rating = QStringLiteral("Labelg1(%1)").arg(slot).toLatin1();
-        if (!textOf(sheet, name.constData()).isEmpty() || !textOf(sheet, rating.constData()).isEmpty())
+        if (!textOf(sheet, name.constData()).isEmpty() ||
+            !textOf(sheet, rating.constData()).isEmpty())
             return false;
     }
     return true;
@@ -38,9 +39,11 @@ private slots:
         Program program;
         click(program.screens.form1(), "Svampiri");
         SettingsScreen& settings = program.screens.vedazid1();
-        const QStringList clans{"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"};
+        const QStringList clans{"Brujah",    "Gangrel", "Toreador", "Nosferatu",
+                                "Malkavian", "Ventrue", "Tremere"};
         const QStringList generations{"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
-        for (const auto& [name, items] : {std::pair{"Clancombo", clans}, std::pair{"Gencombo", generations}}) {
+        for (const auto& [name, items] :
+             {std::pair{"Clancombo", clans}, std::pair{"Gencombo", generations}}) {
             QComboBox* box = comboOf(settings, name);
             QVERIFY(box->isEditable());
             QCOMPARE(box->currentIndex(), -1);

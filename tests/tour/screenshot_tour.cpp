@@ -35,7 +35,8 @@ void settle()
 void shoot(QWidget& window, const char* name)
 {
     settle();
-    window.grab().save(QDir(outputFolder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    window.grab().save(
+        QDir(outputFolder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
 void shootDesktop(const char* name)
