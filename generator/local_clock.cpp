@@ -1,6 +1,6 @@
 #include "generator/local_clock.h"
 
-#include <time.h>
+#include <ctime>
 
 #include <algorithm>
 

@@ -149,7 +149,8 @@ void PlainLabel::drawOpening(QPainter& painter, const QRect& box) const
 
     // A piece long enough for every line the box can show, so that they come out of one layout.
     const qsizetype columns = box.width() / std::max(1, painter.fontMetrics().averageCharWidth());
-    const qsizetype rows = box.height() / std::max<qreal>(1, metrics.lineSpacing()) + 1;
+    const auto rows =
+        static_cast<qsizetype>(box.height() / std::max<qreal>(1, metrics.lineSpacing())) + 1;
     const qsizetype firstPiece = std::max(kPiece, 4 * (columns + 1) * rows);
 
     struct Piece {

@@ -148,9 +148,9 @@ int main(int argc, char** argv)
     std::printf("RSS growth:                   %+ld KiB\n", growth / 1024);
     std::printf("heap in use growth:           %+ld KiB\n", (heapAtEnd - heapAfterWarmUp) / 1024);
     std::printf("time per regenerate click:    %.1f us\n",
-                regenerateSeconds * 1e6 / std::max(1L, regenerates));
+                regenerateSeconds * 1e6 / static_cast<double>(std::max(1L, regenerates)));
     std::printf("time per print and back trip: %.1f us\n",
-                roundTripSeconds * 1e6 / std::max(1L, roundTrips));
+                roundTripSeconds * 1e6 / static_cast<double>(std::max(1L, roundTrips)));
     if (growth >= kAllowedGrowth) {
         std::printf("FAILED: resident memory grew by 1 MiB or more\n");
         return 1;

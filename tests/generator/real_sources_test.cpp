@@ -17,6 +17,7 @@ namespace {
 std::vector<float> draws(RandomSource& random, int n)
 {
     std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         out.push_back(random.next());
     return out;

@@ -73,7 +73,7 @@ QImage lookWith(QLabel* label, Qt::TextFormat format, const QString& text)
     const QString kept = label->text();
     label->setTextFormat(format);
     label->setText(text);
-    const QImage look = lookOf(label);
+    QImage look = lookOf(label);
     label->setTextFormat(Qt::PlainText);
     label->setText(kept);
     return look;
