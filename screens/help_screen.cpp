@@ -3,7 +3,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Help", "Help", 4290, 1275, 3690, 5610, true};
+constexpr WindowLayout kWindow{"Help", "Help", 4290, 1275, 3690, 5610, true};
 
 constexpr LabelRow kLabels[] = {
     {"Label2", 120, 0, 3375, 255, " Benvenuti in Crepomante"},

@@ -7,7 +7,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Form1", "Crepomante - by Tessivento -", 3165, 1275, 5640, 4725};
+constexpr WindowLayout kWindow{"Form1", "Crepomante - by Tessivento -", 3165, 1275, 5640, 4725};
 
 constexpr Colour kRed = rgbColour(255, 0, 0);
 constexpr Colour kYellow = rgbColour(255, 255, 0);

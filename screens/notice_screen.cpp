@@ -3,7 +3,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Info1", "Errore", 4065, 2880, 3885, 1140, true};
+constexpr WindowLayout kWindow{"Info1", "Errore", 4065, 2880, 3885, 1140, true};
 
 constexpr LabelRow kMessage{
     "Label1", 0,   120,

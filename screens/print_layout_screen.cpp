@@ -8,7 +8,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Stampav", "Stampa", 2940, 1530, 5985, 5370};
+constexpr WindowLayout kWindow{"Stampav", "Stampa", 2940, 1530, 5985, 5370};
 
 // Line13, the frame's right edge at 6000, lies beyond the 5985-unit client width: never drawn.
 constexpr LineRow kLines[] = {

@@ -6,20 +6,20 @@
 
 namespace crepomante {
 
-ScreenWindow::ScreenWindow(const WindowSpec& spec)
+ScreenWindow::ScreenWindow(const WindowLayout& layout)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setObjectName(QString::fromLatin1(layout.name));
+    setWindowTitle(QString::fromUtf8(layout.caption));
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
-    if (spec.maximizable)
+    if (layout.maximizable)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 
     // The client area opens where the layout puts it, not where the desktop would.
-    setGeometry(unitRect(spec.left, spec.top, spec.width, spec.height));
+    setGeometry(unitRect(layout.left, layout.top, layout.width, layout.height));
     setAttribute(Qt::WA_Moved);
 }
 

@@ -9,7 +9,7 @@ namespace crepomante {
 
 // How a screen's window looks when it is built: its name, caption, client area on the desktop
 // (layout units) and whether its frame offers a maximise button.
-struct WindowSpec {
+struct WindowLayout {
     const char* name;
     const char* caption;
     int left, top, width, height;
@@ -22,7 +22,7 @@ class ScreenWindow : public PaintedSurface {
     Q_OBJECT
 
 public:
-    explicit ScreenWindow(const WindowSpec& spec);
+    explicit ScreenWindow(const WindowLayout& layout);
 
     // A control of this screen, found by its name in the layout.
     template <typename Control = QWidget>

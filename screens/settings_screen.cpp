@@ -9,7 +9,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Vedazid1", "Crepomante - by Tessivento -", 2505, 1500, 6990, 3105};
+constexpr WindowLayout kWindow{"Vedazid1", "Crepomante - by Tessivento -", 2505, 1500, 6990, 3105};
 
 constexpr LabelRow kLabels[] = {
     {"Vl1", 2880, 120, 495, 255, "Clan", Border::Single, kInfoBackground},

@@ -9,7 +9,7 @@
 namespace crepomante {
 namespace {
 
-constexpr WindowSpec kWindow{"Tabvamp", "Vedazid", 2955, 1275, 5985, 5985};
+constexpr WindowLayout kWindow{"Tabvamp", "Vedazid", 2955, 1275, 5985, 5985};
 
 constexpr LabelRow caption(const char* name, int left, int top, int width, const char* text)
 {
