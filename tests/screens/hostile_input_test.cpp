@@ -166,8 +166,7 @@ private slots:
         QFETCH(QString, shown);
 
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         enter(settings, "Clancombo", text, paste);
         enter(settings, "Gencombo", text, paste);
         QVERIFY2(fieldOf(settings, "Clancombo")->text() == holds,

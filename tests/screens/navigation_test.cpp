@@ -23,15 +23,6 @@ bool isShown(const Program& program, ScreenId id)
     return window && window->isVisible();
 }
 
-// Menu -> settings with a clan and a generation picked -> sheet.
-void goToSheet(Program& program, const char* clan = "Brujah", const char* generation = "9")
-{
-    click(program.screens.form1(), "Svampiri");
-    pick(program.screens.vedazid1(), "Clancombo", QString::fromUtf8(clan));
-    pick(program.screens.vedazid1(), "Gencombo", QString::fromUtf8(generation));
-    click(program.screens.vedazid1(), "Vgenera");
-}
-
 }  // namespace
 
 class NavigationTest : public QObject {

@@ -128,4 +128,22 @@ inline void pick(ScreenWindow& screen, const char* combo, const QString& item)
     }
 }
 
+// The main menu's "&Crea": the settings screen, shown.
+inline SettingsScreen& openSettings(Program& program)
+{
+    click(program.screens.form1(), "Svampiri");
+    return program.screens.vedazid1();
+}
+
+// A clan and a generation picked from the lists, then "&Genera": the sheet, shown.
+inline SheetScreen& goToSheet(Program& program, const char* clan = "Brujah",
+                              const char* generation = "9")
+{
+    SettingsScreen& settings = openSettings(program);
+    pick(settings, "Clancombo", QString::fromUtf8(clan));
+    pick(settings, "Gencombo", QString::fromUtf8(generation));
+    click(settings, "Vgenera");
+    return program.screens.tabvamp();
+}
+
 }  // namespace crepomante::testing

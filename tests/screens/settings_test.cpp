@@ -37,8 +37,7 @@ private slots:
     void boxesStartEmptyWithTheirListsInOrder()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         const QStringList clans{"Brujah",    "Gangrel", "Toreador", "Nosferatu",
                                 "Malkavian", "Ventrue", "Tremere"};
         const QStringList generations{"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
@@ -71,8 +70,7 @@ private slots:
         QFETCH(QString, clan);
         QFETCH(QString, generation);
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         if (!clan.isEmpty())
             pick(settings, "Clancombo", clan);
         if (!generation.isEmpty())
@@ -92,8 +90,7 @@ private slots:
     void theNoticeStaysUntilItsOwnReturn()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         click(settings, "Vgenera");
         pick(settings, "Clancombo", QStringLiteral("Gangrel"));
         pick(settings, "Gencombo", QStringLiteral("12"));
@@ -107,8 +104,7 @@ private slots:
     void pickedSettingsRollTheSheetAtTheFirstGenera()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         pick(settings, "Clancombo", QStringLiteral("Toreador"));
         pick(settings, "Gencombo", QStringLiteral("7"));
         QVERIFY(!program.screens.existing(ScreenId::Tabvamp));  // picking raised no edit
@@ -125,8 +121,7 @@ private slots:
     void aTextOfBlanksCountsAsFilled()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         type(settings, "Clancombo", QStringLiteral(" "));
         pick(settings, "Gencombo", QStringLiteral("5"));
         click(settings, "Vgenera");
@@ -137,8 +132,7 @@ private slots:
     void theFirstKeystrokeRollsTheSheetUnseenWithTheTextSoFar()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         pick(settings, "Clancombo", QStringLiteral("Ventrue"));
         type(settings, "Gencombo", QStringLiteral("1"));
         ScreenWindow* sheet = program.screens.existing(ScreenId::Tabvamp);
@@ -160,8 +154,7 @@ private slots:
     void editsEmptyTheSlotsAndPicksChangeNothing()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         pick(settings, "Clancombo", QStringLiteral("Nosferatu"));
         pick(settings, "Gencombo", QStringLiteral("10"));
         click(settings, "Vgenera");
@@ -190,8 +183,7 @@ private slots:
     void aPasteIsAnEditAndKeepsEveryCharacter()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         const QString pasted = QString(40000, QLatin1Char('7'));
         QGuiApplication::clipboard()->setText(pasted);
         QComboBox* generation = comboOf(settings, "Gencombo");
@@ -205,8 +197,7 @@ private slots:
     void theBoxKeepsExactlyWhatWasTyped()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        SettingsScreen& settings = program.screens.vedazid1();
+        SettingsScreen& settings = openSettings(program);
         QComboBox* clan = comboOf(settings, "Clancombo");
         type(settings, "Clancombo", QStringLiteral("brujah"));
         QTest::keyClick(clan->lineEdit(), Qt::Key_Return);

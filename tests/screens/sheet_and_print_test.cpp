@@ -16,14 +16,6 @@ using namespace crepomante::testing;
 
 namespace {
 
-void goToSheet(Program& program, const char* clan, const char* generation)
-{
-    click(program.screens.form1(), "Svampiri");
-    pick(program.screens.vedazid1(), "Clancombo", QString::fromUtf8(clan));
-    pick(program.screens.vedazid1(), "Gencombo", QString::fromUtf8(generation));
-    click(program.screens.vedazid1(), "Vgenera");
-}
-
 // Each print label beside the sheet label it copies.
 QList<std::pair<QString, QString>> copyPairs()
 {
