@@ -3,6 +3,7 @@
 #include "layout_units.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <limits>
 
@@ -87,6 +88,12 @@ void SettingsScreen::buildComboBoxes()
 {
     clanCombo_ = addEditableCombo(this, kClanCombo);
     generationCombo_ = addEditableCombo(this, kGenerationCombo);
+    // Each box is named by the caption beside it, for assistive technology too.
+    for (auto [caption, box] : {std::pair{"Vl1", clanCombo_}, std::pair{"Vl2", generationCombo_}}) {
+        auto* label = control<QLabel>(caption);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
 }
 
 void SettingsScreen::buildButtons()

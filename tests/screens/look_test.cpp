@@ -7,6 +7,8 @@
 #include "screens/settings_screen.h"
 #include "screens/sheet_screen.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 
@@ -102,6 +104,38 @@ private slots:
                 for (QLabel* label : screen->findChildren<QLabel*>())
                     QVERIFY2(label->textFormat() == Qt::PlainText || label->text().isEmpty(),
                              qPrintable(label->objectName()));
+    }
+
+    // What assistive technology is told of every control: a label's or a button's text, and for
+    // each settings box the caption beside it.
+    void everyControlHasAnAccessibleName()
+    {
+        Program program;
+        createEveryScreen(program, QStringLiteral("Brujah"), QStringLiteral("9"));
+        // A box is named by its caption through the label relation (on Linux Qt gives a box's
+        // text as its name).
+        for (auto [box, caption] :
+             {std::pair{"Clancombo", "Clan"}, std::pair{"Gencombo", "Generazione"}}) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(comboOf(program.screens.vedazid1(), box))
+                    ->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromLatin1(caption));
+        }
+        for (std::size_t i = 0; i < kScreenCount; ++i) {
+            ScreenWindow* screen = program.screens.existing(static_cast<ScreenId>(i));
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                const bool named = qobject_cast<QAbstractButton*>(control) ||
+                                   qobject_cast<QComboBox*>(control) ||
+                                   (qobject_cast<QLabel*>(control) &&
+                                    !qobject_cast<QLabel*>(control)->text().isEmpty());
+                if (!named)
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(screen->objectName() + u'.' + control->objectName()));
+            }
+        }
     }
 
     void windowsOpenWithTheirCaptionsSizesAndFrames_data()
