@@ -122,19 +122,35 @@ std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments
     return command;
 }
 
+namespace {
+
+// A roller started with both of its outputs on pipes whose reading ends the test keeps.
+struct PipedRoller {
+    pid_t pid = -1;
+    Fd out;
+    Fd err;
+};
+
+void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments)
+{
+    Fd outWrite, errWrite;
+    makePipe(roller.out, outWrite);
+    makePipe(roller.err, errWrite);
+    roller.pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
+}
+
+}  // namespace
+
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
 {
-    Fd outRead, outWrite, errRead, errWrite;
-    makePipe(outRead, outWrite);
-    makePipe(errRead, errWrite);
-    const pid_t pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
-    outWrite.reset();
-    errWrite.reset();
+    PipedRoller roller;
+    startPiped(roller, arguments);
 
     RollerRun run;
     const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
-    const bool ended = drain({{outRead.fd, &run.out}, {errRead.fd, &run.err}}, deadline, false);
-    reap(pid, !ended, run);
+    const bool ended =
+        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
+    reap(roller.pid, !ended, run);
     return run;
 }
 
@@ -157,20 +173,16 @@ RollerRun runRollerInto(const char* path, const std::vector<std::string>& argume
 
 RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int guardSeconds)
 {
-    Fd outRead, outWrite, errRead, errWrite;
-    makePipe(outRead, outWrite);
-    makePipe(errRead, errWrite);
-    const pid_t pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
-    outWrite.reset();
-    errWrite.reset();
+    PipedRoller roller;
+    startPiped(roller, arguments);
 
     RollerRun run;
     const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
-    bool ended = drain({{outRead.fd, &run.out}}, deadline, true);
-    outRead.reset();  // as `| head -1` does once it has its line
+    bool ended = drain({{roller.out.fd, &run.out}}, deadline, true);
+    roller.out.reset();  // as `| head -1` does once it has its line
     // The roller's end closes its standard error, so the end of that pipe is the end of the run.
-    ended = ended && drain({{errRead.fd, &run.err}}, deadline, false);
-    reap(pid, !ended, run);
+    ended = ended && drain({{roller.err.fd, &run.err}}, deadline, false);
+    reap(roller.pid, !ended, run);
     return run;
 }
 
