@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     crepomante::ScreenRegistry screens(platform, random, clock);
 #ifdef CREPOMANTE_END_WHEN_SHOWN
     // The start-up benchmark's build: end once the main menu has been drawn.
-    endWhenDrawn(screens.form1());
+    endWhenDrawn(screens.mainMenu());
 #endif
     screens.start();
     return QApplication::exec();

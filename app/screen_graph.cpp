@@ -17,12 +17,12 @@ namespace crepomante {
 void ScreenRegistry::connectActions(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Form1: connectMainMenu(); break;
-    case ScreenId::Vedazid1: connectSettings(); break;
-    case ScreenId::Tabvamp: connectSheet(); break;
-    case ScreenId::Stampav: connectPrintLayout(); break;
+    case ScreenId::MainMenu: connectMainMenu(); break;
+    case ScreenId::Settings: connectSettings(); break;
+    case ScreenId::Sheet: connectSheet(); break;
+    case ScreenId::PrintLayout: connectPrintLayout(); break;
     case ScreenId::Help: connectHelp(); break;
-    case ScreenId::Info1: connectNotice(); break;
+    case ScreenId::Notice: connectNotice(); break;
     }
 }
 
@@ -36,9 +36,9 @@ void ScreenRegistry::moveTo(ScreenId from, ScreenId to)
 
 void ScreenRegistry::connectMainMenu()
 {
-    MainMenuScreen& menu = form1();
+    MainMenuScreen& menu = mainMenu();
     QObject::connect(&menu, &MainMenuScreen::createRequested, &menu,
-                     [this] { moveTo(ScreenId::Form1, ScreenId::Vedazid1); });
+                     [this] { moveTo(ScreenId::MainMenu, ScreenId::Settings); });
     QObject::connect(&menu, &MainMenuScreen::helpRequested, &menu,
                      [this] { show(ScreenId::Help); });
     QObject::connect(&menu, &MainMenuScreen::exitRequested, &menu, [this] { endProgram(); });
@@ -47,43 +47,43 @@ void ScreenRegistry::connectMainMenu()
 
 void ScreenRegistry::connectSettings()
 {
-    SettingsScreen& settings = vedazid1();
+    SettingsScreen& settings = this->settings();
     QObject::connect(&settings, &SettingsScreen::generateRequested, &settings,
                      [this] { generate(); });
     QObject::connect(&settings, &SettingsScreen::menuRequested, &settings,
-                     [this] { moveTo(ScreenId::Vedazid1, ScreenId::Form1); });
+                     [this] { moveTo(ScreenId::Settings, ScreenId::MainMenu); });
     QObject::connect(&settings, &SettingsScreen::exitRequested, &settings,
                      [this] { endProgram(); });
     QObject::connect(&settings, &ScreenWindow::closeRequested, &settings, [this] { endProgram(); });
     // The first edit before any sheet exists creates the sheet here, which rolls a character
     // from the texts as they stand at that keystroke; its slots are then emptied all the same.
     QObject::connect(&settings, &SettingsScreen::generationEdited, &settings,
-                     [this] { tabvamp().blankDisciplineSlots(); });
+                     [this] { sheet().blankDisciplineSlots(); });
 }
 
 void ScreenRegistry::generate()
 {
-    const SettingsScreen& settings = vedazid1();
+    const SettingsScreen& settings = this->settings();
     if (settings.clanText().empty() || settings.generationText().empty()) {
-        show(ScreenId::Info1);
+        show(ScreenId::Notice);
         return;
     }
-    moveTo(ScreenId::Vedazid1, ScreenId::Tabvamp);
+    moveTo(ScreenId::Settings, ScreenId::Sheet);
 }
 
 void ScreenRegistry::connectSheet()
 {
-    SheetScreen& sheet = tabvamp();
+    SheetScreen& sheet = this->sheet();
     QObject::connect(&sheet, &SheetScreen::regenerateRequested, &sheet,
                      [this] { rollSheet(kRegenerateRatingBonusThreshold); });
     QObject::connect(&sheet, &SheetScreen::printRequested, &sheet, [this] {
-        moveTo(ScreenId::Tabvamp, ScreenId::Stampav);
+        moveTo(ScreenId::Sheet, ScreenId::PrintLayout);
         copySheetToPrintLayout();
     });
     QObject::connect(&sheet, &SheetScreen::menuRequested, &sheet,
-                     [this] { moveTo(ScreenId::Tabvamp, ScreenId::Form1); });
+                     [this] { moveTo(ScreenId::Sheet, ScreenId::MainMenu); });
     QObject::connect(&sheet, &SheetScreen::returnRequested, &sheet,
-                     [this] { moveTo(ScreenId::Tabvamp, ScreenId::Vedazid1); });
+                     [this] { moveTo(ScreenId::Sheet, ScreenId::Settings); });
     QObject::connect(&sheet, &SheetScreen::exitRequested, &sheet, [this] { endProgram(); });
     QObject::connect(&sheet, &ScreenWindow::closeRequested, &sheet, [this] { endProgram(); });
 }
@@ -91,34 +91,34 @@ void ScreenRegistry::connectSheet()
 void ScreenRegistry::rollSheet(std::int16_t ratingBonusThreshold)
 {
     // The settings are read at this moment, never copied in advance.
-    const SettingsScreen& settings = vedazid1();
+    const SettingsScreen& settings = this->settings();
     const std::string clan = settings.clanText();
     const std::string generation = settings.generationText();
-    tabvamp().roll({clan, generation, ratingBonusThreshold}, random_, clock_);
+    sheet().roll({clan, generation, ratingBonusThreshold}, random_, clock_);
 }
 
 void ScreenRegistry::copySheetToPrintLayout()
 {
-    SheetScreen& sheet = tabvamp();
-    stampav().copyFrom(sheet.sheet(), sheet.state());
+    SheetScreen& sheet = this->sheet();
+    printLayout().copyFrom(sheet.sheet(), sheet.state());
 }
 
 void ScreenRegistry::connectPrintLayout()
 {
-    PrintLayoutScreen& layout = stampav();
+    PrintLayoutScreen& layout = printLayout();
     QObject::connect(&layout, &PrintLayoutScreen::cancelRequested, &layout,
-                     [this] { moveTo(ScreenId::Stampav, ScreenId::Tabvamp); });
+                     [this] { moveTo(ScreenId::PrintLayout, ScreenId::Sheet); });
     QObject::connect(&layout, &PrintLayoutScreen::menuRequested, &layout,
-                     [this] { moveTo(ScreenId::Stampav, ScreenId::Form1); });
+                     [this] { moveTo(ScreenId::PrintLayout, ScreenId::MainMenu); });
     QObject::connect(&layout, &PrintLayoutScreen::printRequested, &layout,
-                     [this] { printLayout(); });
+                     [this] { printThePage(); });
     QObject::connect(&layout, &PrintLayoutScreen::exitRequested, &layout, [this] { endProgram(); });
     QObject::connect(&layout, &ScreenWindow::closeRequested, &layout, [this] { endProgram(); });
 }
 
-void ScreenRegistry::printLayout()
+void ScreenRegistry::printThePage()
 {
-    PrintLayoutScreen& layout = stampav();
+    PrintLayoutScreen& layout = printLayout();
     layout.setButtonsVisible(false);
     platform_.printPage(layout);
     layout.setButtonsVisible(true);
@@ -135,11 +135,11 @@ void ScreenRegistry::connectHelp()
 
 void ScreenRegistry::connectNotice()
 {
-    NoticeScreen& notice = info1();
+    NoticeScreen& notice = this->notice();
     QObject::connect(&notice, &NoticeScreen::returnRequested, &notice,
-                     [this] { hide(ScreenId::Info1); });
+                     [this] { hide(ScreenId::Notice); });
     QObject::connect(&notice, &ScreenWindow::closeRequested, &notice,
-                     [this] { hide(ScreenId::Info1); });
+                     [this] { hide(ScreenId::Notice); });
 }
 
 }  // namespace crepomante

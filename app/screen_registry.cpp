@@ -29,32 +29,32 @@ ScreenRegistry::~ScreenRegistry() = default;
 
 void ScreenRegistry::start()
 {
-    show(ScreenId::Form1);
+    show(ScreenId::MainMenu);
 }
 
-MainMenuScreen& ScreenRegistry::form1()
+MainMenuScreen& ScreenRegistry::mainMenu()
 {
-    return obtain<MainMenuScreen>(ScreenId::Form1);
+    return obtain<MainMenuScreen>(ScreenId::MainMenu);
 }
-SettingsScreen& ScreenRegistry::vedazid1()
+SettingsScreen& ScreenRegistry::settings()
 {
-    return obtain<SettingsScreen>(ScreenId::Vedazid1);
+    return obtain<SettingsScreen>(ScreenId::Settings);
 }
-SheetScreen& ScreenRegistry::tabvamp()
+SheetScreen& ScreenRegistry::sheet()
 {
-    return obtain<SheetScreen>(ScreenId::Tabvamp);
+    return obtain<SheetScreen>(ScreenId::Sheet);
 }
-PrintLayoutScreen& ScreenRegistry::stampav()
+PrintLayoutScreen& ScreenRegistry::printLayout()
 {
-    return obtain<PrintLayoutScreen>(ScreenId::Stampav);
+    return obtain<PrintLayoutScreen>(ScreenId::PrintLayout);
 }
 HelpScreen& ScreenRegistry::help()
 {
     return obtain<HelpScreen>(ScreenId::Help);
 }
-NoticeScreen& ScreenRegistry::info1()
+NoticeScreen& ScreenRegistry::notice()
 {
-    return obtain<NoticeScreen>(ScreenId::Info1);
+    return obtain<NoticeScreen>(ScreenId::Notice);
 }
 
 ScreenWindow* ScreenRegistry::existing(ScreenId id) const
@@ -65,12 +65,12 @@ ScreenWindow* ScreenRegistry::existing(ScreenId id) const
 ScreenWindow& ScreenRegistry::screen(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Form1: return form1();
-    case ScreenId::Vedazid1: return vedazid1();
-    case ScreenId::Tabvamp: return tabvamp();
-    case ScreenId::Stampav: return stampav();
+    case ScreenId::MainMenu: return mainMenu();
+    case ScreenId::Settings: return settings();
+    case ScreenId::Sheet: return sheet();
+    case ScreenId::PrintLayout: return printLayout();
     case ScreenId::Help: return help();
-    case ScreenId::Info1: return info1();
+    case ScreenId::Notice: return notice();
     }
     Q_UNREACHABLE();
 }
@@ -90,12 +90,12 @@ Screen& ScreenRegistry::obtain(ScreenId id)
 void ScreenRegistry::load(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Tabvamp: rollSheet(kLoadRatingBonusThreshold); break;
+    case ScreenId::Sheet: rollSheet(kLoadRatingBonusThreshold); break;
     case ScreenId::Help:
-    case ScreenId::Info1: platform_.beep(); break;
-    case ScreenId::Form1:
-    case ScreenId::Vedazid1:
-    case ScreenId::Stampav: break;
+    case ScreenId::Notice: platform_.beep(); break;
+    case ScreenId::MainMenu:
+    case ScreenId::Settings:
+    case ScreenId::PrintLayout: break;
     }
 }
 

@@ -17,7 +17,7 @@ class ScreenWindow;
 class SettingsScreen;
 class SheetScreen;
 
-enum class ScreenId { Form1, Vedazid1, Tabvamp, Stampav, Help, Info1 };
+enum class ScreenId { MainMenu, Settings, Sheet, PrintLayout, Help, Notice };
 inline constexpr std::size_t kScreenCount = 6;
 
 // The program's six screens. Each exists at most once: it is created on first use — its first
@@ -34,12 +34,12 @@ public:
     void start();
 
     // Each of these creates its screen, unseen, if it does not exist yet.
-    MainMenuScreen& form1();
-    SettingsScreen& vedazid1();
-    SheetScreen& tabvamp();
-    PrintLayoutScreen& stampav();
+    MainMenuScreen& mainMenu();
+    SettingsScreen& settings();
+    SheetScreen& sheet();
+    PrintLayoutScreen& printLayout();
     HelpScreen& help();
-    NoticeScreen& info1();
+    NoticeScreen& notice();
 
     // The screen if it exists, without creating it.
     ScreenWindow* existing(ScreenId id) const;
@@ -70,7 +70,7 @@ private:
     void generate();
     void rollSheet(std::int16_t ratingBonusThreshold);
     void copySheetToPrintLayout();
-    void printLayout();
+    void printThePage();
 
     Platform& platform_;
     RandomSource& random_;

@@ -1,4 +1,4 @@
-#include "generator/random_source.h"
+#include "generator/draw_forms.h"
 
 #include "generator/generation_state.h"
 

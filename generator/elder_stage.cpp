@@ -3,10 +3,9 @@
 #include <string>
 
 #include "generator/character_sheet.h"
-#include "generator/clock_reseed.h"
+#include "generator/draw_forms.h"
 #include "generator/generation_state.h"
 #include "generator/number_text.h"
-#include "generator/random_source.h"
 
 namespace crepomante {
 

@@ -74,14 +74,14 @@ void pick(QComboBox* box, int index)
 void regenerate(ScreenRegistry& screens, long times)
 {
     for (long i = 0; i < times; ++i)
-        click(screens.tabvamp(), "Trigenera");
+        click(screens.sheet(), "Trigenera");
 }
 
 void printAndBack(ScreenRegistry& screens, long times)
 {
     for (long i = 0; i < times; ++i) {
-        click(screens.tabvamp(), "Command3");
-        click(screens.stampav(), "Command1");
+        click(screens.sheet(), "Command3");
+        click(screens.printLayout(), "Command1");
     }
 }
 
@@ -114,12 +114,12 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // An elder of Tremere: the longest run, with every stage.
-    click(screens.form1(), "Svampiri");
-    SettingsScreen& settings = screens.vedazid1();
+    click(screens.mainMenu(), "Svampiri");
+    SettingsScreen& settings = screens.settings();
     pick(settings.control<QComboBox>("Clancombo"), 6);
     pick(settings.control<QComboBox>("Gencombo"), 9);
     click(settings, "Vgenera");
-    if (!screens.tabvamp().isVisible()) {
+    if (!screens.sheet().isVisible()) {
         std::fputs("the sheet did not come up\n", stderr);
         return 1;
     }

@@ -8,9 +8,9 @@
 #include "generator/clan_stage.h"
 #include "generator/discipline_names.h"
 #include "generator/generation_state.h"
+#include "tests/generator/describe.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
-#include "tests/generator/sheet_text.h"
 
 namespace crepomante {
 namespace {

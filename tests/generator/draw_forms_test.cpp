@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "generator/draw_forms.h"
 #include "generator/generation_state.h"
-#include "generator/random_source.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "generator/draw_forms.h"
 #include "generator/local_clock.h"
-#include "generator/random_source.h"
 #include "generator/xoshiro_random_source.h"
 
 namespace crepomante {

@@ -94,12 +94,12 @@ private slots:
         FixedClock clock;
         ScreenRegistry screens(platform_, random, clock);
         screens.start();
-        click(screens.form1(), "Svampiri");
-        pick(screens.vedazid1(), "Clancombo", QStringLiteral("Tremere"));
-        pick(screens.vedazid1(), "Gencombo", QStringLiteral("6"));
-        click(screens.vedazid1(), "Vgenera");
-        click(screens.tabvamp(), "Command3");
-        PrintLayoutScreen& layout = screens.stampav();
+        click(screens.mainMenu(), "Svampiri");
+        pick(screens.settings(), "Clancombo", QStringLiteral("Tremere"));
+        pick(screens.settings(), "Gencombo", QStringLiteral("6"));
+        click(screens.settings(), "Vgenera");
+        click(screens.sheet(), "Command3");
+        PrintLayoutScreen& layout = screens.printLayout();
         QVERIFY(layout.isVisible());
 
         QStringList texts;

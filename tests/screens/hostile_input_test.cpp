@@ -177,12 +177,12 @@ private slots:
         click(settings, "Vgenera");
         settings.grab();
         if (holds.isEmpty()) {
-            QVERIFY(program.screens.existing(ScreenId::Info1)->isVisible());
+            QVERIFY(program.screens.existing(ScreenId::Notice)->isVisible());
             QVERIFY(settings.isVisible());
             QCOMPARE(program.platform.ends, 0);
             return;
         }
-        SheetScreen& sheet = program.screens.tabvamp();
+        SheetScreen& sheet = program.screens.sheet();
         QVERIFY(sheet.isVisible());
         sheet.grab();
         QVERIFY2(textOf(sheet, "Clanlabel") == shown, opening(textOf(sheet, "Clanlabel")));
@@ -193,7 +193,7 @@ private slots:
         QVERIFY2(textOf(sheet, "Genelabel") == shown, opening(textOf(sheet, "Genelabel")));
 
         click(sheet, "Command3");
-        PrintLayoutScreen& layout = program.screens.stampav();
+        PrintLayoutScreen& layout = program.screens.printLayout();
         QVERIFY(layout.isVisible());
         layout.grab();
         QVERIFY2(textOf(layout, "Label17") == shown, opening(textOf(layout, "Label17")));
@@ -244,10 +244,10 @@ private slots:
         QFETCH(bool, looksAlike);
 
         Program program;
-        click(program.screens.form1(), "Svampiri");
-        pasteInto(fieldOf(program.screens.vedazid1(), "Clancombo"), text);
-        pick(program.screens.vedazid1(), "Gencombo", QStringLiteral("9"));
-        click(program.screens.vedazid1(), "Vgenera");
+        click(program.screens.mainMenu(), "Svampiri");
+        pasteInto(fieldOf(program.screens.settings(), "Clancombo"), text);
+        pick(program.screens.settings(), "Gencombo", QStringLiteral("9"));
+        click(program.screens.settings(), "Vgenera");
 
         const auto verifyLook = [&](ScreenWindow& screen, const char* name) {
             auto* label = qobject_cast<QLabel*>(controlOf(screen, name));
@@ -259,11 +259,11 @@ private slots:
             QVERIFY2((look == other) == looksAlike, name);
             QVERIFY(label->text() == text);
         };
-        verifyLook(program.screens.tabvamp(), "Clanlabel");
+        verifyLook(program.screens.sheet(), "Clanlabel");
         if (QTest::currentTestFailed())
             return;
-        click(program.screens.tabvamp(), "Command3");
-        verifyLook(program.screens.stampav(), "Label17");
+        click(program.screens.sheet(), "Command3");
+        verifyLook(program.screens.printLayout(), "Label17");
     }
 };
 

@@ -20,13 +20,13 @@ namespace {
 // A program with every screen created and a character of the given clan on the sheet.
 void createEveryScreen(Program& program, const QString& clan, const QString& generation)
 {
-    click(program.screens.form1(), "Command2");
-    click(program.screens.form1(), "Svampiri");
-    click(program.screens.vedazid1(), "Vgenera");
-    pick(program.screens.vedazid1(), "Clancombo", clan);
-    pick(program.screens.vedazid1(), "Gencombo", generation);
-    click(program.screens.vedazid1(), "Vgenera");
-    click(program.screens.tabvamp(), "Command3");
+    click(program.screens.mainMenu(), "Command2");
+    click(program.screens.mainMenu(), "Svampiri");
+    click(program.screens.settings(), "Vgenera");
+    pick(program.screens.settings(), "Clancombo", clan);
+    pick(program.screens.settings(), "Gencombo", generation);
+    click(program.screens.settings(), "Vgenera");
+    click(program.screens.sheet(), "Command3");
 }
 
 void verifyTextsFit(ScreenWindow& screen)
@@ -80,9 +80,9 @@ private slots:
         Program program;
         createEveryScreen(program, clan, generation);
         for (int roll = 0; roll < 40; ++roll) {
-            click(program.screens.stampav(), "Command1");
-            click(program.screens.tabvamp(), "Trigenera");
-            click(program.screens.tabvamp(), "Command3");
+            click(program.screens.printLayout(), "Command1");
+            click(program.screens.sheet(), "Trigenera");
+            click(program.screens.sheet(), "Command3");
             for (std::size_t i = 0; i < kScreenCount; ++i)
                 verifyTextsFit(*program.screens.existing(static_cast<ScreenId>(i)));
         }
@@ -91,14 +91,14 @@ private slots:
     void labelsShowMarkupAsTypedText()
     {
         Program program;
-        click(program.screens.form1(), "Svampiri");
+        click(program.screens.mainMenu(), "Svampiri");
         const QString markup = QStringLiteral("<img src=\"/etc/passwd\"><b>x</b>");
-        type(program.screens.vedazid1(), "Clancombo", markup);
-        pick(program.screens.vedazid1(), "Gencombo", QStringLiteral("9"));
-        click(program.screens.vedazid1(), "Vgenera");
-        click(program.screens.tabvamp(), "Command3");
-        QCOMPARE(textOf(program.screens.tabvamp(), "Clanlabel"), markup);
-        QCOMPARE(textOf(program.screens.stampav(), "Label17"), markup);
+        type(program.screens.settings(), "Clancombo", markup);
+        pick(program.screens.settings(), "Gencombo", QStringLiteral("9"));
+        click(program.screens.settings(), "Vgenera");
+        click(program.screens.sheet(), "Command3");
+        QCOMPARE(textOf(program.screens.sheet(), "Clanlabel"), markup);
+        QCOMPARE(textOf(program.screens.printLayout(), "Label17"), markup);
         for (std::size_t i = 0; i < kScreenCount; ++i)
             if (ScreenWindow* screen = program.screens.existing(static_cast<ScreenId>(i)))
                 for (QLabel* label : screen->findChildren<QLabel*>())
@@ -117,7 +117,7 @@ private slots:
         for (auto [box, caption] :
              {std::pair{"Clancombo", "Clan"}, std::pair{"Gencombo", "Generazione"}}) {
             const auto labels =
-                QAccessible::queryAccessibleInterface(comboOf(program.screens.vedazid1(), box))
+                QAccessible::queryAccessibleInterface(comboOf(program.screens.settings(), box))
                     ->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromLatin1(caption));
@@ -144,19 +144,19 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("clientArea");
         QTest::addColumn<bool>("maximizable");
-        QTest::newRow("Form1") << int(ScreenId::Form1)
+        QTest::newRow("Form1") << int(ScreenId::MainMenu)
                                << QStringLiteral("Crepomante - by Tessivento -")
                                << QRect(211, 85, 376, 315) << false;
-        QTest::newRow("Vedazid1") << int(ScreenId::Vedazid1)
+        QTest::newRow("Vedazid1") << int(ScreenId::Settings)
                                   << QStringLiteral("Crepomante - by Tessivento -")
                                   << QRect(167, 100, 466, 207) << false;
-        QTest::newRow("Tabvamp") << int(ScreenId::Tabvamp) << QStringLiteral("Vedazid")
+        QTest::newRow("Tabvamp") << int(ScreenId::Sheet) << QStringLiteral("Vedazid")
                                  << QRect(197, 85, 399, 399) << false;
-        QTest::newRow("Stampav") << int(ScreenId::Stampav) << QStringLiteral("Stampa")
+        QTest::newRow("Stampav") << int(ScreenId::PrintLayout) << QStringLiteral("Stampa")
                                  << QRect(196, 102, 399, 358) << false;
         QTest::newRow("Help") << int(ScreenId::Help) << QStringLiteral("Help")
                               << QRect(286, 85, 246, 374) << true;
-        QTest::newRow("Info1") << int(ScreenId::Info1) << QStringLiteral("Errore")
+        QTest::newRow("Info1") << int(ScreenId::Notice) << QStringLiteral("Errore")
                                << QRect(271, 192, 259, 76) << true;
     }
 

@@ -34,12 +34,12 @@ private slots:
     void startShowsOnlyTheMenuWithFocusOnCreate()
     {
         Program program;
-        QVERIFY(isShown(program, ScreenId::Form1));
-        for (ScreenId id : {ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav,
-                            ScreenId::Help, ScreenId::Info1})
+        QVERIFY(isShown(program, ScreenId::MainMenu));
+        for (ScreenId id : {ScreenId::Settings, ScreenId::Sheet, ScreenId::PrintLayout,
+                            ScreenId::Help, ScreenId::Notice})
             QVERIFY(!program.screens.existing(id));
         QCOMPARE(program.platform.beeps, 0);
-        MainMenuScreen& menu = program.screens.form1();
+        MainMenuScreen& menu = program.screens.mainMenu();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         QCOMPARE(QApplication::focusWidget(), controlOf(menu, "Svampiri"));
     }
@@ -47,15 +47,15 @@ private slots:
     void helpBeepsOnItsFirstShowingOnlyAndStaysOneWindow()
     {
         Program program;
-        click(program.screens.form1(), "Command2");
+        click(program.screens.mainMenu(), "Command2");
         HelpScreen* first = &program.screens.help();
         QVERIFY(first->isVisible());
-        QVERIFY(isShown(program, ScreenId::Form1));
-        click(program.screens.form1(), "Command2");  // already visible: nothing happens
+        QVERIFY(isShown(program, ScreenId::MainMenu));
+        click(program.screens.mainMenu(), "Command2");  // already visible: nothing happens
         QCOMPARE(program.platform.beeps, 1);
         click(*first, "Command1");
         QVERIFY(!first->isVisible());
-        click(program.screens.form1(), "Command2");
+        click(program.screens.mainMenu(), "Command2");
         QCOMPARE(&program.screens.help(), first);
         QVERIFY(first->isVisible());
         QCOMPARE(program.platform.beeps, 1);
@@ -64,26 +64,26 @@ private slots:
     void helpStaysBesideTheOtherScreens()
     {
         Program program;
-        click(program.screens.form1(), "Command2");
-        click(program.screens.form1(), "Svampiri");
-        QVERIFY(!isShown(program, ScreenId::Form1));
-        QVERIFY(isShown(program, ScreenId::Vedazid1));
+        click(program.screens.mainMenu(), "Command2");
+        click(program.screens.mainMenu(), "Svampiri");
+        QVERIFY(!isShown(program, ScreenId::MainMenu));
+        QVERIFY(isShown(program, ScreenId::Settings));
         QVERIFY(isShown(program, ScreenId::Help));
     }
 
     void accessKeysPressTheirButtons()
     {
         Program program;
-        MainMenuScreen& menu = program.screens.form1();
+        MainMenuScreen& menu = program.screens.mainMenu();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         // An access key presses its button as a click would be seen: after a short animation.
         QTest::keyClick(menu.windowHandle(), Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(isShown(program, ScreenId::Vedazid1));
-        SettingsScreen& settings = program.screens.vedazid1();
+        QTRY_VERIFY(isShown(program, ScreenId::Settings));
+        SettingsScreen& settings = program.screens.settings();
         QVERIFY(QTest::qWaitForWindowActive(&settings));
         QTest::keyClick(settings.windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QTRY_VERIFY(isShown(program, ScreenId::Form1));
-        QVERIFY(!isShown(program, ScreenId::Vedazid1));
+        QTRY_VERIFY(isShown(program, ScreenId::MainMenu));
+        QVERIFY(!isShown(program, ScreenId::Settings));
     }
 
     void focusStartsWhereTheLayoutSaysAndTabFollowsItsOrder_data()
@@ -91,15 +91,16 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("menu: Crea, the strip, Esci, Help")
-            << int(ScreenId::Form1) << QStringList{"Svampiri", "Picture1", "Command1", "Command2"};
+            << int(ScreenId::MainMenu)
+            << QStringList{"Svampiri", "Picture1", "Command1", "Command2"};
         QTest::newRow("settings: clan, generation, Genera, Menù, Esci")
-            << int(ScreenId::Vedazid1)
+            << int(ScreenId::Settings)
             << QStringList{"Clancombo", "Gencombo", "Vgenera", "Vritorna", "Command1"};
         QTest::newRow("sheet: Rigenera, Esci, Menù, Stampa, Ritorna")
-            << int(ScreenId::Tabvamp)
+            << int(ScreenId::Sheet)
             << QStringList{"Trigenera", "Command1", "Command2", "Command3", "Command4"};
         QTest::newRow("print layout: Annulla, Menù, Stampa, Esci")
-            << int(ScreenId::Stampav)
+            << int(ScreenId::PrintLayout)
             << QStringList{"Command1", "Command2", "Command3", "Command4"};
     }
 
@@ -109,12 +110,12 @@ private slots:
         QFETCH(QStringList, order);
         Program program;
         const auto id = static_cast<ScreenId>(screen);
-        if (id == ScreenId::Vedazid1) {
-            click(program.screens.form1(), "Svampiri");
-        } else if (id == ScreenId::Tabvamp || id == ScreenId::Stampav) {
+        if (id == ScreenId::Settings) {
+            click(program.screens.mainMenu(), "Svampiri");
+        } else if (id == ScreenId::Sheet || id == ScreenId::PrintLayout) {
             goToSheet(program);
-            if (id == ScreenId::Stampav)
-                click(program.screens.tabvamp(), "Command3");
+            if (id == ScreenId::PrintLayout)
+                click(program.screens.sheet(), "Command3");
         }
         ScreenWindow* window = program.screens.existing(id);
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -129,11 +130,11 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("withHelp");
-        QTest::newRow("menu") << int(ScreenId::Form1) << false;
-        QTest::newRow("menu, help visible") << int(ScreenId::Form1) << true;
-        QTest::newRow("settings, notice visible") << int(ScreenId::Vedazid1) << false;
-        QTest::newRow("sheet, help visible") << int(ScreenId::Tabvamp) << true;
-        QTest::newRow("print layout") << int(ScreenId::Stampav) << false;
+        QTest::newRow("menu") << int(ScreenId::MainMenu) << false;
+        QTest::newRow("menu, help visible") << int(ScreenId::MainMenu) << true;
+        QTest::newRow("settings, notice visible") << int(ScreenId::Settings) << false;
+        QTest::newRow("sheet, help visible") << int(ScreenId::Sheet) << true;
+        QTest::newRow("print layout") << int(ScreenId::PrintLayout) << false;
     }
 
     void exitEndsTheProgramFromEveryScreen()
@@ -142,18 +143,18 @@ private slots:
         QFETCH(bool, withHelp);
         Program program;
         if (withHelp)
-            click(program.screens.form1(), "Command2");
+            click(program.screens.mainMenu(), "Command2");
         const auto id = static_cast<ScreenId>(screen);
         const char* exitButton = "Command1";
-        if (id == ScreenId::Vedazid1) {
-            click(program.screens.form1(), "Svampiri");
-            click(program.screens.vedazid1(), "Vgenera");  // refused: the notice shows
-            QVERIFY(isShown(program, ScreenId::Info1));
-        } else if (id == ScreenId::Tabvamp) {
+        if (id == ScreenId::Settings) {
+            click(program.screens.mainMenu(), "Svampiri");
+            click(program.screens.settings(), "Vgenera");  // refused: the notice shows
+            QVERIFY(isShown(program, ScreenId::Notice));
+        } else if (id == ScreenId::Sheet) {
             goToSheet(program);
-        } else if (id == ScreenId::Stampav) {
+        } else if (id == ScreenId::PrintLayout) {
             goToSheet(program);
-            click(program.screens.tabvamp(), "Command3");
+            click(program.screens.sheet(), "Command3");
             exitButton = "Command4";
         }
         QVERIFY(isShown(program, id));
@@ -164,18 +165,18 @@ private slots:
         for (std::size_t i = 0; i < kScreenCount; ++i)
             QVERIFY(!isShown(program, static_cast<ScreenId>(i)));
         // Nothing runs after the end: not even a click that reached a hidden button.
-        click(program.screens.form1(), "Svampiri");
-        QVERIFY(!isShown(program, ScreenId::Vedazid1));
+        click(program.screens.mainMenu(), "Svampiri");
+        QVERIFY(!isShown(program, ScreenId::Settings));
     }
 
     void closingAMainScreenEndsTheProgramAndClosingHelpHidesIt()
     {
         Program program;
-        click(program.screens.form1(), "Command2");
+        click(program.screens.mainMenu(), "Command2");
         QVERIFY(program.screens.help().close() == false);  // the close is taken over, not done
         QVERIFY(!isShown(program, ScreenId::Help));
         QCOMPARE(program.platform.ends, 0);
-        program.screens.form1().close();
+        program.screens.mainMenu().close();
         QCOMPARE(program.platform.ends, 1);
     }
 
@@ -183,23 +184,23 @@ private slots:
     {
         Program program;
         goToSheet(program, "Tremere", "6");
-        ScreenWindow* settings = program.screens.existing(ScreenId::Vedazid1);
-        ScreenWindow* sheet = program.screens.existing(ScreenId::Tabvamp);
+        ScreenWindow* settings = program.screens.existing(ScreenId::Settings);
+        ScreenWindow* sheet = program.screens.existing(ScreenId::Sheet);
         const QString clan = textOf(*sheet, "Clanlabel");
         const QString firstDiscipline = textOf(*sheet, "Labeld1(0)");
         QCOMPARE(clan, QStringLiteral("Tremere"));
 
         click(*sheet, "Command3");
-        ScreenWindow* layout = program.screens.existing(ScreenId::Stampav);
+        ScreenWindow* layout = program.screens.existing(ScreenId::PrintLayout);
         click(*layout, "Command2");
-        QVERIFY(isShown(program, ScreenId::Form1));
-        click(program.screens.form1(), "Svampiri");
-        QCOMPARE(program.screens.existing(ScreenId::Vedazid1), settings);
+        QVERIFY(isShown(program, ScreenId::MainMenu));
+        click(program.screens.mainMenu(), "Svampiri");
+        QCOMPARE(program.screens.existing(ScreenId::Settings), settings);
         QCOMPARE(comboOf(*settings, "Clancombo")->currentText(), QStringLiteral("Tremere"));
         QCOMPARE(comboOf(*settings, "Gencombo")->currentText(), QStringLiteral("6"));
         click(*settings, "Vgenera");
-        QCOMPARE(program.screens.existing(ScreenId::Tabvamp), sheet);
-        QCOMPARE(program.screens.existing(ScreenId::Stampav), layout);
+        QCOMPARE(program.screens.existing(ScreenId::Sheet), sheet);
+        QCOMPARE(program.screens.existing(ScreenId::PrintLayout), layout);
         QVERIFY(sheet->isVisible());
         QCOMPARE(textOf(*sheet, "Clanlabel"), clan);
         QCOMPARE(textOf(*sheet, "Labeld1(0)"), firstDiscipline);
@@ -211,22 +212,22 @@ private slots:
         const auto mainScreensShown = [&] {
             int shown = 0;
             for (ScreenId id :
-                 {ScreenId::Form1, ScreenId::Vedazid1, ScreenId::Tabvamp, ScreenId::Stampav})
+                 {ScreenId::MainMenu, ScreenId::Settings, ScreenId::Sheet, ScreenId::PrintLayout})
                 shown += isShown(program, id) ? 1 : 0;
             return shown;
         };
         goToSheet(program);
         QCOMPARE(mainScreensShown(), 1);
-        click(program.screens.tabvamp(), "Command4");  // "&Ritorna"
-        QVERIFY(isShown(program, ScreenId::Vedazid1));
+        click(program.screens.sheet(), "Command4");  // "&Ritorna"
+        QVERIFY(isShown(program, ScreenId::Settings));
         QCOMPARE(mainScreensShown(), 1);
-        click(program.screens.vedazid1(), "Vgenera");
-        click(program.screens.tabvamp(), "Command3");
+        click(program.screens.settings(), "Vgenera");
+        click(program.screens.sheet(), "Command3");
         QCOMPARE(mainScreensShown(), 1);
-        click(program.screens.stampav(), "Command1");  // "&Annulla"
-        QVERIFY(isShown(program, ScreenId::Tabvamp));
-        click(program.screens.tabvamp(), "Command2");  // "&Menù"
-        QVERIFY(isShown(program, ScreenId::Form1));
+        click(program.screens.printLayout(), "Command1");  // "&Annulla"
+        QVERIFY(isShown(program, ScreenId::Sheet));
+        click(program.screens.sheet(), "Command2");  // "&Menù"
+        QVERIFY(isShown(program, ScreenId::MainMenu));
         QCOMPARE(mainScreensShown(), 1);
     }
 };

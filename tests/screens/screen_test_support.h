@@ -131,8 +131,8 @@ inline void pick(ScreenWindow& screen, const char* combo, const QString& item)
 // The main menu's "&Crea": the settings screen, shown.
 inline SettingsScreen& openSettings(Program& program)
 {
-    click(program.screens.form1(), "Svampiri");
-    return program.screens.vedazid1();
+    click(program.screens.mainMenu(), "Svampiri");
+    return program.screens.settings();
 }
 
 // A clan and a generation picked from the lists, then "&Genera": the sheet, shown.
@@ -143,7 +143,7 @@ inline SheetScreen& goToSheet(Program& program, const char* clan = "Brujah",
     pick(settings, "Clancombo", QString::fromUtf8(clan));
     pick(settings, "Gencombo", QString::fromUtf8(generation));
     click(settings, "Vgenera");
-    return program.screens.tabvamp();
+    return program.screens.sheet();
 }
 
 }  // namespace crepomante::testing

@@ -77,9 +77,9 @@ private slots:
             pick(settings, "Gencombo", generation);
 
         click(settings, "Vgenera");
-        QVERIFY(program.screens.existing(ScreenId::Info1)->isVisible());
+        QVERIFY(program.screens.existing(ScreenId::Notice)->isVisible());
         QVERIFY(settings.isVisible());
-        QVERIFY(!program.screens.existing(ScreenId::Tabvamp));
+        QVERIFY(!program.screens.existing(ScreenId::Sheet));
         QCOMPARE(program.platform.beeps, 1);
         click(settings, "Vgenera");  // again while the notice shows: no second beep
         QCOMPARE(program.platform.beeps, 1);
@@ -95,10 +95,10 @@ private slots:
         pick(settings, "Clancombo", QStringLiteral("Gangrel"));
         pick(settings, "Gencombo", QStringLiteral("12"));
         click(settings, "Vgenera");
-        QVERIFY(program.screens.existing(ScreenId::Tabvamp)->isVisible());
-        QVERIFY(program.screens.existing(ScreenId::Info1)->isVisible());
-        click(program.screens.info1(), "Command1");
-        QVERIFY(!program.screens.existing(ScreenId::Info1)->isVisible());
+        QVERIFY(program.screens.existing(ScreenId::Sheet)->isVisible());
+        QVERIFY(program.screens.existing(ScreenId::Notice)->isVisible());
+        click(program.screens.notice(), "Command1");
+        QVERIFY(!program.screens.existing(ScreenId::Notice)->isVisible());
     }
 
     void pickedSettingsRollTheSheetAtTheFirstGenera()
@@ -107,9 +107,9 @@ private slots:
         SettingsScreen& settings = openSettings(program);
         pick(settings, "Clancombo", QStringLiteral("Toreador"));
         pick(settings, "Gencombo", QStringLiteral("7"));
-        QVERIFY(!program.screens.existing(ScreenId::Tabvamp));  // picking raised no edit
+        QVERIFY(!program.screens.existing(ScreenId::Sheet));  // picking raised no edit
         click(settings, "Vgenera");
-        SheetScreen& sheet = program.screens.tabvamp();
+        SheetScreen& sheet = program.screens.sheet();
         QVERIFY(sheet.isVisible());
         QVERIFY(!settings.isVisible());
         QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Toreador"));
@@ -125,8 +125,8 @@ private slots:
         type(settings, "Clancombo", QStringLiteral(" "));
         pick(settings, "Gencombo", QStringLiteral("5"));
         click(settings, "Vgenera");
-        QVERIFY(!program.screens.existing(ScreenId::Info1));
-        QCOMPARE(textOf(program.screens.tabvamp(), "Clanlabel"), QStringLiteral(" "));
+        QVERIFY(!program.screens.existing(ScreenId::Notice));
+        QCOMPARE(textOf(program.screens.sheet(), "Clanlabel"), QStringLiteral(" "));
     }
 
     void theFirstKeystrokeRollsTheSheetUnseenWithTheTextSoFar()
@@ -135,7 +135,7 @@ private slots:
         SettingsScreen& settings = openSettings(program);
         pick(settings, "Clancombo", QStringLiteral("Ventrue"));
         type(settings, "Gencombo", QStringLiteral("1"));
-        ScreenWindow* sheet = program.screens.existing(ScreenId::Tabvamp);
+        ScreenWindow* sheet = program.screens.existing(ScreenId::Sheet);
         QVERIFY(sheet);
         QVERIFY(!sheet->isVisible());
         QCOMPARE(textOf(*sheet, "Genelabel"), QStringLiteral("1"));
@@ -145,7 +145,7 @@ private slots:
         type(settings, "Gencombo", QStringLiteral("3"));  // only empties the slots again
         QCOMPARE(textOf(*sheet, "Genelabel"), QStringLiteral("1"));
         click(settings, "Vgenera");
-        QCOMPARE(program.screens.existing(ScreenId::Tabvamp), sheet);
+        QCOMPARE(program.screens.existing(ScreenId::Sheet), sheet);
         QVERIFY(sheet->isVisible());
         QCOMPARE(textOf(*sheet, "Genelabel"), QStringLiteral("1"));
         QVERIFY(slotsAreEmpty(*sheet));
@@ -158,7 +158,7 @@ private slots:
         pick(settings, "Clancombo", QStringLiteral("Nosferatu"));
         pick(settings, "Gencombo", QStringLiteral("10"));
         click(settings, "Vgenera");
-        SheetScreen& sheet = program.screens.tabvamp();
+        SheetScreen& sheet = program.screens.sheet();
         const QString blood = textOf(sheet, "Label27");
         const QString strength = textOf(sheet, "Label78");
         click(sheet, "Command4");  // back to the settings
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(textOf(sheet, "Genelabel"), QStringLiteral("10"));
 
         click(settings, "Vgenera");  // the generation is empty now
-        QVERIFY(program.screens.existing(ScreenId::Info1)->isVisible());
+        QVERIFY(program.screens.existing(ScreenId::Notice)->isVisible());
         type(settings, "Gencombo", QStringLiteral("4"));  // not in the list: accepted
         click(settings, "Vgenera");
         QVERIFY(sheet.isVisible());
@@ -190,8 +190,8 @@ private slots:
         generation->lineEdit()->setFocus();
         QTest::keyClick(generation->lineEdit(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(QString::fromStdString(settings.generationText()), pasted);
-        QVERIFY(program.screens.existing(ScreenId::Tabvamp));  // the paste raised the edit
-        QCOMPARE(textOf(*program.screens.existing(ScreenId::Tabvamp), "Genelabel"), pasted);
+        QVERIFY(program.screens.existing(ScreenId::Sheet));  // the paste raised the edit
+        QCOMPARE(textOf(*program.screens.existing(ScreenId::Sheet), "Genelabel"), pasted);
     }
 
     void theBoxKeepsExactlyWhatWasTyped()

@@ -36,8 +36,8 @@ QList<std::pair<QString, QString>> copyPairs()
 
 void verifyCopied(Program& program)
 {
-    SheetScreen& sheet = program.screens.tabvamp();
-    PrintLayoutScreen& layout = program.screens.stampav();
+    SheetScreen& sheet = program.screens.sheet();
+    PrintLayoutScreen& layout = program.screens.printLayout();
     const auto pairs = copyPairs();
     QCOMPARE(pairs.size(), 33);
     for (const auto& [from, to] : pairs) {
@@ -61,7 +61,7 @@ private slots:
     {
         Program program(0.6F);
         goToSheet(program, "Tremere", "5");
-        SheetScreen& sheet = program.screens.tabvamp();
+        SheetScreen& sheet = program.screens.sheet();
         for (const char* rating : {"Labelg1(0)", "Labelg1(1)", "Labelg1(2)"})
             QCOMPARE(textOf(sheet, rating), QStringLiteral("4"));
         click(sheet, "Trigenera");
@@ -74,11 +74,11 @@ private slots:
     {
         Program program;
         goToSheet(program, "Brujah", "12");
-        SheetScreen& sheet = program.screens.tabvamp();
+        SheetScreen& sheet = program.screens.sheet();
         const CharacterSheet before = sheet.sheet();
         click(sheet, "Command4");
-        pick(program.screens.vedazid1(), "Clancombo", QStringLiteral("Malkavian"));
-        click(program.screens.vedazid1(), "Vgenera");
+        pick(program.screens.settings(), "Clancombo", QStringLiteral("Malkavian"));
+        click(program.screens.settings(), "Vgenera");
         QVERIFY(sheet.sheet() == before);
         QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Brujah"));
         click(sheet, "Trigenera");
@@ -90,21 +90,21 @@ private slots:
     {
         Program program;
         goToSheet(program, "Gangrel", "8");
-        const CharacterSheet shown = program.screens.tabvamp().sheet();
-        click(program.screens.tabvamp(), "Command3");
-        PrintLayoutScreen& layout = program.screens.stampav();
+        const CharacterSheet shown = program.screens.sheet().sheet();
+        click(program.screens.sheet(), "Command3");
+        PrintLayoutScreen& layout = program.screens.printLayout();
         QVERIFY(layout.isVisible());
-        QVERIFY(!program.screens.tabvamp().isVisible());
+        QVERIFY(!program.screens.sheet().isVisible());
         verifyCopied(program);
         QCOMPARE(textOf(layout, "Labeldi(5)"), QString());  // an empty slot gives an empty field
-        QCOMPARE(program.screens.tabvamp().state().counter, 6);
+        QCOMPARE(program.screens.sheet().state().counter, 6);
 
         // Back, roll another character, copy again: every value is replaced.
         click(layout, "Command1");
-        QVERIFY(program.screens.tabvamp().isVisible());
-        QVERIFY(program.screens.tabvamp().sheet() == shown);
-        click(program.screens.tabvamp(), "Trigenera");
-        click(program.screens.tabvamp(), "Command3");
+        QVERIFY(program.screens.sheet().isVisible());
+        QVERIFY(program.screens.sheet().sheet() == shown);
+        click(program.screens.sheet(), "Trigenera");
+        click(program.screens.sheet(), "Command3");
         verifyCopied(program);
     }
 
@@ -112,8 +112,8 @@ private slots:
     {
         Program program;
         goToSheet(program, "Ventrue", "9");
-        click(program.screens.tabvamp(), "Command3");
-        PrintLayoutScreen& layout = program.screens.stampav();
+        click(program.screens.sheet(), "Command3");
+        PrintLayoutScreen& layout = program.screens.printLayout();
         const QPoint markCentre = controlOf(layout, "Label20")->geometry().center();
         const QPoint annullaCentre = controlOf(layout, "Command1")->geometry().center();
 

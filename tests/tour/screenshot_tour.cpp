@@ -72,28 +72,28 @@ int main(int argc, char* argv[])
     QtPlatform platform;
     ScreenRegistry screens(platform, random, clock);
     screens.start();
-    shoot(screens.form1(), "1-main-menu");
+    shoot(screens.mainMenu(), "1-main-menu");
 
-    click(screens.form1(), "Command2");
+    click(screens.mainMenu(), "Command2");
     shoot(screens.help(), "2-help");
     click(screens.help(), "Command1");
 
-    click(screens.form1(), "Svampiri");
-    click(screens.vedazid1(), "Vgenera");
-    shoot(screens.info1(), "3-notice");
-    click(screens.info1(), "Command1");
+    click(screens.mainMenu(), "Svampiri");
+    click(screens.settings(), "Vgenera");
+    shoot(screens.notice(), "3-notice");
+    click(screens.notice(), "Command1");
 
-    pick(screens.vedazid1(), "Clancombo", "Tremere");
-    pick(screens.vedazid1(), "Gencombo", "6");
-    shoot(screens.vedazid1(), "4-settings");
-    click(screens.vedazid1(), "Vgenera");
-    shoot(screens.tabvamp(), "5-sheet");
-    click(screens.tabvamp(), "Trigenera");
-    shoot(screens.tabvamp(), "6-sheet-regenerated");
+    pick(screens.settings(), "Clancombo", "Tremere");
+    pick(screens.settings(), "Gencombo", "6");
+    shoot(screens.settings(), "4-settings");
+    click(screens.settings(), "Vgenera");
+    shoot(screens.sheet(), "5-sheet");
+    click(screens.sheet(), "Trigenera");
+    shoot(screens.sheet(), "6-sheet-regenerated");
 
-    click(screens.tabvamp(), "Command3");
-    shoot(screens.stampav(), "7-print-layout");
-    click(screens.stampav(), "Command3");
+    click(screens.sheet(), "Command3");
+    shoot(screens.printLayout(), "7-print-layout");
+    click(screens.printLayout(), "Command3");
     shootDesktop("8-desktop-after-print");
     return 0;
 }
