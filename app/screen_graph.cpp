@@ -100,7 +100,9 @@ void ScreenRegistry::rollSheet(std::int16_t ratingBonusThreshold)
 void ScreenRegistry::copySheetToPrintLayout()
 {
     SheetScreen& sheet = this->sheet();
-    printLayout().copyFrom(sheet.sheet(), sheet.state());
+    printLayout().copyFrom(sheet.sheet());
+    // The copy's slot loop counts in the sheet's own counter, and the next run can see it.
+    sheet.state().counter = static_cast<std::int16_t>(CharacterSheet::kDisciplineSlots);
 }
 
 void ScreenRegistry::connectPrintLayout()

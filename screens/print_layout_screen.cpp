@@ -1,7 +1,5 @@
 #include "print_layout_screen.h"
 
-#include "generator/generation_state.h"
-
 #include <QLabel>
 #include <QPushButton>
 
@@ -108,14 +106,11 @@ PrintLayoutScreen::PrintLayoutScreen()
     connectActions();
 }
 
-void PrintLayoutScreen::copyFrom(const CharacterSheet& sheet, GenerationState& state)
+void PrintLayoutScreen::copyFrom(const CharacterSheet& sheet)
 {
     for (std::size_t i = 0; i < kSheetFieldCount; ++i)
         valueLabels_[i]->setText(QString::fromStdString(sheet.*kSheetFields[i].text));
-    for (state.counter = 0;
-         state.counter < static_cast<std::int16_t>(CharacterSheet::kDisciplineSlots);
-         ++state.counter) {
-        const auto slot = static_cast<std::size_t>(state.counter);
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
         nameLabels_[slot]->setText(QString::fromStdString(sheet.Labeld1[slot]));
         ratingLabels_[slot]->setText(QString::fromStdString(sheet.Labelg1[slot]));
     }

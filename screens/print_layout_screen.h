@@ -10,8 +10,6 @@ class QLabel;
 
 namespace crepomante {
 
-struct GenerationState;
-
 // Stampav: the white, page-like copy of the sheet that goes to the printer.
 class PrintLayoutScreen : public ScreenWindow {
     Q_OBJECT
@@ -19,9 +17,8 @@ class PrintLayoutScreen : public ScreenWindow {
 public:
     PrintLayoutScreen();
 
-    // Copies every value of the sheet onto this layout, texts unchanged. The slot loop counts in
-    // the sheet's own counter, which it leaves at 6.
-    void copyFrom(const CharacterSheet& sheet, GenerationState& state);
+    // Copies every value of the sheet onto this layout, texts unchanged.
+    void copyFrom(const CharacterSheet& sheet);
 
     // Hides or shows the four buttons, in their order, so that they stay off the printed page.
     void setButtonsVisible(bool visible);
