@@ -25,8 +25,9 @@ QList<std::pair<QString, QString>> copyPairs()
                                 "Label43", "Label42", "Label41"};
     QList<std::pair<QString, QString>> pairs;
     for (std::size_t i = 0; i < kSheetFieldCount; ++i)
-        pairs.append(
-            {QString::fromLatin1(kSheetFields[i].name), QString::fromLatin1(printNames[i])});
+        pairs.append({QString::fromLatin1(kSheetFields[i].name.data(),
+                                          qsizetype(kSheetFields[i].name.size())),
+                      QString::fromLatin1(printNames[i])});
     for (std::size_t slot = 0; slot < 6; ++slot) {
         pairs.append({slotLabelName("Labeld1", slot), slotLabelName("Labeldi", slot)});
         pairs.append({slotLabelName("Labelg1", slot), slotLabelName("Labelgi", slot)});
