@@ -85,11 +85,11 @@ int main(int argc, char** argv)
     if (options.format == OutputFormat::Json) {
         SheetJsonWriter json;
         rollAll(
-            options, [&](const CharacterSheet& sheet) { return json.line(sheet); }, out);
+            options, [&](const CharacterSheet& sheet) { return json.write(sheet, {}); }, out);
     } else {
         SheetTextWriter text;
         rollAll(
-            options, [&](const CharacterSheet& sheet) { return text.block(sheet); }, out);
+            options, [&](const CharacterSheet& sheet) { return text.write(sheet, {}); }, out);
     }
     return exitStatus(out);
 }

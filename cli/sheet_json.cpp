@@ -86,7 +86,7 @@ SheetJsonWriter::SheetJsonWriter()
 
 SheetJsonWriter::~SheetJsonWriter() = default;
 
-std::string_view SheetJsonWriter::line(const CharacterSheet& sheet)
+std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
 {
     Parts& parts = *parts_;
     for (std::size_t i = 0; i < kFields.size(); ++i)
@@ -95,6 +95,10 @@ std::string_view SheetJsonWriter::line(const CharacterSheet& sheet)
         *parts.names[slot] = sheet.Labeld1[slot];
         *parts.ratings[slot] = sheet.Labelg1[slot];
     }
+    if (code.empty())
+        parts.object.erase("code");
+    else
+        parts.object["code"] = std::string(code);
     parts.line.clear();
     parts.serializer.dump(parts.object, /*pretty_print=*/false, /*ensure_ascii=*/false,
                           /*indent_step=*/0);

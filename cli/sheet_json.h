@@ -14,7 +14,7 @@ namespace crepomante::cli {
 //    "attributes":{"For","Dex","Cos","Car","Pers","Asp","Per","Int","Sag"},
 //    "abilities":{"Armi da Fuoco","Comb. C.a C.","Empatia","Investigare","Nascondersi",
 //                 "Occulto","Schivare","Sesto Senso","Rissa"},
-//    "disciplines":[{"name":…,"rating":…} × 6]}
+//    "disciplines":[{"name":…,"rating":…} × 6],"code":…}
 // Every value is the sheet's text ("" for an empty field). Non-ASCII text stays UTF-8; a byte
 // that is not valid UTF-8 comes out as U+FFFD, so every line is valid JSON whatever the texts.
 class SheetJsonWriter {
@@ -24,8 +24,9 @@ public:
     SheetJsonWriter(const SheetJsonWriter&) = delete;
     SheetJsonWriter& operator=(const SheetJsonWriter&) = delete;
 
-    // The sheet as one line, with its line end; valid until the next call.
-    std::string_view line(const CharacterSheet& sheet);
+    // The sheet as one line, with its line end; valid until the next call. The "code" key is
+    // left out when the code is empty.
+    std::string_view write(const CharacterSheet& sheet, std::string_view code);
 
 private:
     struct Parts;

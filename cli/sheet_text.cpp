@@ -75,7 +75,7 @@ void endLine(std::string& out)
 
 }  // namespace
 
-std::string_view SheetTextWriter::block(const CharacterSheet& sheet)
+std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string_view code)
 {
     text_.clear();
     if (!first_)
@@ -116,6 +116,11 @@ std::string_view SheetTextWriter::block(const CharacterSheet& sheet)
     }
     if (firstSlot)
         endLine(text_);
+    if (!code.empty()) {
+        appendCaption(text_, "Codice");
+        text_ += code;
+        endLine(text_);
+    }
     return text_;
 }
 

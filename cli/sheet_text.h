@@ -21,11 +21,14 @@ namespace crepomante::cli {
 //   Discipline        Velocità     2
 //                     Potenza      1
 //
-// Only the filled discipline slots are listed. Texts are written as they are.
+//   Codice            0123-4567-89ABC
+//
+// Only the filled discipline slots are listed; the code line only when there is a code. Texts
+// are written as they are.
 class SheetTextWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.
-    std::string_view block(const CharacterSheet& sheet);
+    std::string_view write(const CharacterSheet& sheet, std::string_view code);
 
 private:
     std::string text_;

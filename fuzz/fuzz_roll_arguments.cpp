@@ -111,8 +111,8 @@ void roll(const cli::RollOptions& options)
         CharacterSheet sheet;
         GenerationState state;
         generateSheet(inputs, sheet, state, random, clock);
-        checkLine(json.line(sheet), options);
-        text.block(sheet);
+        checkLine(json.write(sheet, {}), options);
+        text.write(sheet, {});
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace crepomante {
+struct CharacterSheet;
+}
+
+namespace crepomante::cli {
+
+enum class Paper { A4, Letter };
+
+// A PDF file of NPC cards, written as it is made: each character becomes one card, the print
+// layout as it prints, four cards to a landscape page with the character's code under each.
+class CardDocument {
+public:
+    virtual ~CardDocument() = default;
+
+    // Adds one character's card; false when the file could not be written.
+    virtual bool add(const CharacterSheet& sheet, std::string_view code) = 0;
+
+    // Ends the last page and closes the file; false when the file could not be written.
+    virtual bool finish() = 0;
+};
+
+// Opens a card document at path. Nothing, with a one-line reason in problem, when it cannot.
+std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper paper,
+                                               std::string& problem);
+
+}  // namespace crepomante::cli
