@@ -108,6 +108,7 @@ PrintLayoutScreen::PrintLayoutScreen()
 
 void PrintLayoutScreen::copyFrom(const CharacterSheet& sheet)
 {
+    shown_ = sheet;
     for (std::size_t i = 0; i < kSheetFieldCount; ++i)
         valueLabels_[i]->setText(QString::fromStdString(sheet.*kSheetFields[i].text));
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {

@@ -20,6 +20,9 @@ public:
     // Copies every value of the sheet onto this layout, texts unchanged.
     void copyFrom(const CharacterSheet& sheet);
 
+    // The sheet as last copied: what the layout shows.
+    const CharacterSheet& shown() const { return shown_; }
+
     // Hides or shows the four buttons, in their order, so that they stay off the printed page.
     void setButtonsVisible(bool visible);
 
@@ -37,6 +40,7 @@ private:
     void buildButtons();
     void connectActions();
 
+    CharacterSheet shown_;
     std::array<QLabel*, kSheetFieldCount> valueLabels_{};
     std::array<QLabel*, CharacterSheet::kDisciplineSlots> nameLabels_{};
     std::array<QLabel*, CharacterSheet::kDisciplineSlots> ratingLabels_{};
