@@ -16,25 +16,30 @@ namespace {
 
 constexpr WindowLayout kWindow{"Vedazid1", "Crepomante - by Tessivento -", 2505, 1500, 6990, 3105};
 
-constexpr LabelRow kLabels[] = {
-    {"Vl1", 2880, 120, 495, 255, "Clan", Border::Single, kInfoBackground},
-    {"Vl2", 2880, 600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
-};
-
 struct ComboRow {
     const char* name;
     int left, top, width, height;
     std::span<const std::string_view> items;
 };
 
-constexpr ComboRow kClanCombo{"Clancombo", 5040, 120, 1815, 315, kOfferedClans};
-constexpr ComboRow kGenerationCombo{"Gencombo", 5640, 600, 1215, 315, kOfferedGenerations};
+// clang-format off
+constexpr LabelRow kLabels[] = {
+    // name, left, top, width, height, text
+    {"Vl1",       2880,  120,  495, 255, "Clan",        Border::Single, kInfoBackground},
+    {"Vl2",       2880,  600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
+};
+
+constexpr ComboRow kClanCombo =
+    {"Clancombo", 5040,  120, 1815, 315, kOfferedClans};
+constexpr ComboRow kGenerationCombo =
+    {"Gencombo",  5640,  600, 1215, 315, kOfferedGenerations};
 
 constexpr ButtonRow kButtons[] = {
-    {"Vgenera", 2880, 2160, 1335, 375, "&Genera"},
-    {"Vritorna", 2880, 2640, 1335, 375, "&Menù"},
-    {"Command1", 6120, 2640, 735, 375, "&Esci"},
+    {"Vgenera",   2880, 2160, 1335, 375, "&Genera"},
+    {"Vritorna",  2880, 2640, 1335, 375, "&Menù"},
+    {"Command1",  6120, 2640,  735, 375, "&Esci"},
 };
+// clang-format on
 
 const QString kBackdrop = QStringLiteral(":/pictures/settings_backdrop.jpg");
 
