@@ -1,5 +1,8 @@
 #include "print_page.h"
 
+#include "plain_label.h"
+
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -73,8 +76,14 @@ public:
     }
     void drawTextItem(const QPointF& origin, const QTextItem& text) override
     {
-        forward([&](QPainter& painter) { painter.drawTextItem(origin, text); });
+        // QPaintEngine's own way turns the glyphs into one filled path, which comes back here.
+        if (textAsOutlines_)
+            QPaintEngine::drawTextItem(origin, text);
+        else
+            forward([&](QPainter& painter) { painter.drawTextItem(origin, text); });
     }
+
+    void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
 
 private:
     template <typename Draw>
@@ -96,6 +105,7 @@ private:
     }
 
     QPainter& target_;
+    bool textAsOutlines_ = false;
 };
 
 // One widget's surface, the size of the widget, in its own pixels.
@@ -106,6 +116,7 @@ public:
         , engine_(target)
     {}
     QPaintEngine* paintEngine() const override { return &engine_; }
+    void setTextAsOutlines(bool outlines) { engine_.setTextAsOutlines(outlines); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -133,6 +144,37 @@ private:
     mutable ForwardingEngine engine_;
 };
 
+// Where QLabel puts its text: the contents less the margin and, in a frame with no indent set,
+// half an "x" in from the top-left corner.
+QRect textBoxOf(const QLabel& label)
+{
+    const int margin = label.margin();
+    QRect box = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    int inset = label.indent();
+    if (inset < 0 && label.frameWidth())
+        inset = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (inset > 0)
+        box.adjust(inset, inset, 0, 0);
+    return box;
+}
+
+// A label whose box shows only part of its text: a word wider than the box, or more lines than
+// it holds. Such a text printed as text would leave the hidden words in the page's text, where a
+// search or a copy finds what nobody sees on paper.
+bool showsPartOfItsText(const QLabel& label)
+{
+    const QString text = label.text();
+    if (text.isEmpty())
+        return false;
+    // A pasted megabyte never fits, and is not measured whole.
+    if (text.size() > PlainLabel::kLongText)
+        return true;
+    const QRect box = textBoxOf(label);
+    const int flags = static_cast<int>(label.alignment()) | Qt::TextExpandTabs |
+                      (label.wordWrap() ? Qt::TextWordWrap : 0);
+    return !box.contains(label.fontMetrics().boundingRect(box, flags, text));
+}
+
 // The widget itself and then its children, bottom first, as Qt paints them on screen; each in
 // its own box.
 void drawWidget(QPainter& painter, QWidget& widget, QWidget::RenderFlags background)
@@ -141,6 +183,9 @@ void drawWidget(QPainter& painter, QWidget& widget, QWidget::RenderFlags backgro
     painter.setClipRect(widget.rect(), Qt::IntersectClip);
     {
         ForwardingDevice device(widget, painter);
+        // Drawn as shapes, cut to the box, what shows of such a text is on paper and no more.
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        device.setTextAsOutlines(label && showsPartOfItsText(*label));
         QPainter forwarding(&device);
         widget.render(&forwarding, QPoint(), QRegion(), background);
     }

@@ -116,11 +116,12 @@ private slots:
         PrintLayoutScreen& layout = screens.printLayout();
         QVERIFY(layout.isVisible());
 
+        // Every text but the thin mark's, which its box all but hides.
         QStringList texts;
         for (const QLabel* label : layout.findChildren<QLabel*>())
-            texts.append(label->text());
+            if (label->objectName() != u"Label20")
+                texts.append(label->text());
         QVERIFY(texts.contains(QStringLiteral("Tremere")));
-        QVERIFY(texts.contains(QStringLiteral("Label20")));
 
         printAndWait([&] { click(layout, "Command3"); });
         if (QTest::currentTestFailed())
@@ -135,6 +136,19 @@ private slots:
             QVERIFY(button->isVisible());
         layoutPdf_ = kept_.filePath(QStringLiteral("layout.pdf"));
         QVERIFY(QFile::copy(pdf, layoutPdf_));
+    }
+
+    // Label20 is 15 units wide: its box shows a sliver of its caption. That sliver is on paper,
+    // and no word of the caption is in the page's text.
+    void theThinMarkPrintsAsWhatItsBoxShows()
+    {
+        QVERIFY2(!layoutPdf_.isEmpty(), "the layout was not printed");
+        constexpr int kDpi = 216;
+        const QImage page = pdfPageImage(layoutPdf_, kDpi);
+        const QRectF mark(printableCorner() + QPointF(2760 / 20.0, 4920 / 20.0),
+                          QSizeF(15 / 20.0, 135 / 20.0));
+        QVERIFY(inkInside(page, pointsToPixels(mark, kDpi)));
+        QVERIFY(!pdfShowsAny(pdfWords(layoutPdf_), {QStringLiteral("Label")}));
     }
 
     // The frame's right edge lies beyond the client area, and the frame's horizontal lines run
