@@ -5,8 +5,10 @@
 
 #include "app/print_failure_prompt.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -62,6 +64,16 @@ struct PdfWord {
 int pdfPageCount(const QString& path);
 QStringList pdfWords(const QString& path);
 QList<PdfWord> pdfWordBoxes(const QString& path);
+
+// The PDF's first page as pdftoppm draws it at the given dots per inch.
+QImage pdfPageImage(const QString& path, int dpi);
+// Whether any pixel of the image, outside the rectangle, is other than white.
+bool inkOutside(const QImage& image, const QRect& rect);
+// Whether any pixel of the image, inside the rectangle, is other than white.
+bool inkInside(const QImage& image, const QRect& rect);
+// A rectangle given in points from the paper's top-left corner, in the pixels of an image drawn
+// at the given dots per inch: the smallest one of whole pixels that holds it.
+QRect pointsToPixels(const QRectF& points, int dpi);
 
 // Every word of every text, in the PDF's words.
 bool pdfShowsAll(const QStringList& pdfWords, const QStringList& texts);
