@@ -59,8 +59,7 @@ TEST_P(CodeRoundTripTest, EachCodeAloneRollsItsCharacterAgain)
             runRoller(joined({"--code", code, "--format", "json"}, crowd.rebuild));
         ASSERT_EQ(alone.exitStatus, 0) << alone.err;
         EXPECT_EQ(alone.out, line + '\n');
-        allCodes.push_back("--code");
-        allCodes.push_back(code);
+        allCodes.insert(allCodes.end(), {"--code", code});
     }
 
     // The same codes in one run give the batch again, in the text form too.
