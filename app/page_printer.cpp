@@ -1,5 +1,7 @@
 #include "page_printer.h"
 
+#include "screens/print_page.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -57,8 +59,7 @@ bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
         return false;
     const double scale = resolution / kLogicalDpi;
     painter.scale(scale, scale);
-    page.render(&painter, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawPrintPage(painter, page);
     return painter.end();
 }
 

@@ -1,18 +1,21 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
+#include "cli/card_output.h"
+#include "cli/character_code.h"
 #include "cli/output_stream.h"
+#include "cli/progress_line.h"
 #include "cli/roll_options.h"
-#include "cli/sheet_json.h"
-#include "cli/sheet_text.h"
+#include "cli/roll_plan.h"
+#include "cli/seeded_roll.h"
+#include "cli/written_form.h"
 
 #include "generator/character_sheet.h"
-#include "generator/generate_sheet.h"
-#include "generator/generation_state.h"
-#include "generator/local_clock.h"
-#include "generator/xoshiro_random_source.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -30,22 +33,36 @@ void tell(const std::string& line)
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// Each character is rolled as the sheet screen's first run rolls it: on a new, empty sheet with
-// its work state at the start values. The random source and the clock serve the whole run.
-template <typename Writer>
-void rollAll(const RollOptions& options, Writer&& write, OutputStream& out)
+// Quoted as the command line's texts are in messages; a file name is the user's own text.
+std::string fileNamed(const std::string& path)
 {
-    XoshiroRandomSource random;
-    LocalClock clock;
-    const GenerationInputs inputs{options.clan, options.generation, kLoadRatingBonusThreshold};
-    for (long i = 0; i < options.count; ++i) {
-        CharacterSheet sheet;
-        GenerationState state;
-        generateSheet(inputs, sheet, state, random, clock);
-        if (!out.write(write(sheet)))
+    std::string name = "\"";
+    for (const char c : path)
+        name += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return name + '"';
+}
+
+// A batch without --seed: two runs should not give the same characters.
+std::uint64_t systemBatchSeed()
+{
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) ^ entropy();
+}
+
+// Rolls every character of the plan and hands it with its grouped code to add, which says
+// whether the output took it; the run ends at the first character it did not.
+template <typename Add>
+void rollAll(const RollPlan& plan, ProgressLine& progress, Add&& add)
+{
+    const long total = plan.size();
+    for (long k = 0; k < total; ++k) {
+        const PlannedCharacter character = plan.at(k);
+        const CharacterSheet sheet =
+            rollSeededCharacter(character.clanText, character.generationText, character.code.seed);
+        if (!add(sheet, textOf(groupedCode(character.code))))
             return;
+        progress.done(k + 1);
     }
-    out.flush();
 }
 
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
@@ -55,6 +72,57 @@ int exitStatus(const OutputStream& out)
         return 0;
     tell(std::string("scrittura non riuscita: ") + std::strerror(out.error()));
     return kWriteFailed;
+}
+
+int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
+{
+    std::string problem;
+    const std::unique_ptr<CardDocument> cards =
+        openCardDocument(options.outputPath, options.paper, problem);
+    if (!cards) {
+        tell(fileNamed(options.outputPath) + ": " + problem);
+        return kWriteFailed;
+    }
+    bool written = true;
+    rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
+        return written = cards->add(sheet, code);
+    });
+    written = written && cards->finish();
+    progress.clear();
+    if (!written) {
+        tell(fileNamed(options.outputPath) + ": scrittura non riuscita");
+        return kWriteFailed;
+    }
+    return 0;
+}
+
+int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
+{
+    const std::unique_ptr<WrittenForm> form = writtenFormFor(options.format);
+    if (!form) {
+        tell("questo formato non è ancora disponibile");
+        return kBadUse;
+    }
+    int fd = STDOUT_FILENO;
+    if (!options.outputPath.empty()) {
+        fd = ::open(options.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            tell(fileNamed(options.outputPath) + ": " + std::strerror(errno));
+            return kWriteFailed;
+        }
+    }
+    OutputStream out(fd);
+    rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
+        return out.write(form->write(sheet, code));
+    });
+    out.flush();
+    progress.clear();
+    const int status = exitStatus(out);
+    if (fd != STDOUT_FILENO && ::close(fd) != 0 && status == 0) {
+        tell(fileNamed(options.outputPath) + ": " + std::strerror(errno));
+        return kWriteFailed;
+    }
+    return status;
 }
 
 }  // namespace
@@ -82,14 +150,8 @@ int main(int argc, char** argv)
     const RollOptions& options = command.options;
     if (const auto note = unofferedSettingsNote(options))
         tell(*note);
-    if (options.format == OutputFormat::Json) {
-        SheetJsonWriter json;
-        rollAll(
-            options, [&](const CharacterSheet& sheet) { return json.write(sheet, {}); }, out);
-    } else {
-        SheetTextWriter text;
-        rollAll(
-            options, [&](const CharacterSheet& sheet) { return text.write(sheet, {}); }, out);
-    }
-    return exitStatus(out);
+    const RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed());
+    ProgressLine progress(ProgressLine::wanted(options.outputPath.empty()), plan.size());
+    return options.format == OutputFormat::Pdf ? rollCards(options, plan, progress)
+                                               : rollForm(options, plan, progress);
 }

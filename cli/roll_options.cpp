@@ -1,6 +1,9 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
+#include "cli/seed_mixing.h"
+
+#include "generator/sheet_vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -10,41 +13,84 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace crepomante::cli {
 namespace {
 
-// The settings screen's two lists.
-constexpr std::array<std::string_view, 7> kClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                                                    "Malkavian", "Ventrue", "Tremere"};
-constexpr std::array<std::string_view, 10> kGenerations = {"14", "13", "12", "11", "10",
-                                                           "9",  "8",  "7",  "6",  "5"};
-
 struct OptionRow {
     QStringList names;
     const char* valueName;  // nullptr for a flag
-    const char* description;
+    std::string description;
 };
 
-// One table for the parser and the usage text, so that the two cannot drift apart.
-const std::array<OptionRow, 6>& optionRows()
+template <std::size_t N>
+std::string listed(const std::array<std::string_view, N>& texts)
 {
-    static const std::array<OptionRow, 6> rows = {{
-        {{u"clan"_s},
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i)
+        text += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + std::string(texts[i]);
+    return text;
+}
+
+// One table for the parser and the usage text, so that the two cannot drift apart.
+const std::array<OptionRow, 10>& optionRows()
+{
+    static const std::array<OptionRow, 10> rows = {{
+        {{u"clan"_s}, "TESTO", "il clan: " + listed(kOfferedClans)},
+        {{u"generation"_s},
          "TESTO",
-         "il clan: Brujah, Gangrel, Toreador, Nosferatu, Malkavian,\nVentrue o Tremere"},
-        {{u"generation"_s}, "TESTO", "la generazione, da 14 a 5"},
+         "la generazione, da " + std::string(kOfferedGenerations.front()) + " a " +
+             std::string(kOfferedGenerations.back())},
         {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
+        {{u"seed"_s},
+         "TESTO",
+         "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
+        {{u"code"_s}, "CODICE", "ritira il personaggio di quel codice"},
         {{u"format"_s},
          "FORMATO",
-         "text: una scheda da leggere per personaggio (se manca);\n"
-         "json: un oggetto JSON per riga"},
+         "text: una scheda da leggere per personaggio (se manca); json: un oggetto JSON per "
+         "riga; csv: una riga per personaggio, sotto una d'intestazione; markdown: una scheda "
+         "in Markdown per personaggio; pdf: quattro schede per pagina (vuole --output)"},
+        {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
+        {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
     }};
     return rows;
+}
+
+// Columns count characters, not bytes.
+std::size_t width(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+}
+
+// A description cut at blanks into lines that end before the 80th column, each after the first
+// indented to the description column.
+std::string wrapped(std::string_view description, std::size_t column)
+{
+    constexpr std::size_t kLastColumn = 79;
+    std::string text;
+    std::size_t at = column;
+    while (!description.empty()) {
+        const std::size_t end = std::min(description.find(' '), description.size());
+        const std::string_view word = description.substr(0, end);
+        if (at > column && at + 1 + width(word) > kLastColumn) {
+            text += '\n' + std::string(column, ' ');
+            at = column;
+        } else if (at > column) {
+            text += ' ';
+            ++at;
+        }
+        text += word;
+        at += width(word);
+        description.remove_prefix(std::min(end + 1, description.size()));
+    }
+    return text;
 }
 
 std::string dashed(const QString& name)
@@ -121,6 +167,125 @@ std::optional<long> countFrom(std::string_view text)
     return count;
 }
 
+std::string valueOf(const QCommandLineParser& parser, const QString& name)
+{
+    return argumentBytes(parser.value(name));
+}
+
+std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QString& name)
+{
+    std::vector<std::string> values;
+    for (const QString& value : parser.values(name))
+        values.push_back(argumentBytes(value));
+    return values;
+}
+
+// The form, the file and the paper. Each read function gives the problem, or "" when all is well.
+std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
+{
+    if (parser.isSet(u"format"_s)) {
+        static constexpr std::array<std::pair<std::string_view, OutputFormat>, 5> kFormats = {{
+            {"text", OutputFormat::Text},
+            {"json", OutputFormat::Json},
+            {"csv", OutputFormat::Csv},
+            {"markdown", OutputFormat::Markdown},
+            {"pdf", OutputFormat::Pdf},
+        }};
+        const std::string text = valueOf(parser, u"format"_s);
+        const auto* found = std::ranges::find(kFormats, std::string_view(text),
+                                              &std::pair<std::string_view, OutputFormat>::first);
+        if (found == kFormats.end())
+            return "formato sconosciuto: " + quoted(text) + " (text, json, csv, markdown o pdf)";
+        options.format = found->second;
+    }
+    if (parser.isSet(u"output"_s)) {
+        options.outputPath = valueOf(parser, u"output"_s);
+        if (options.outputPath.empty())
+            return "--output vuole il nome di un file";
+    }
+    if (parser.isSet(u"paper"_s)) {
+        const std::string text = valueOf(parser, u"paper"_s);
+        if (text == "letter")
+            options.paper = Paper::Letter;
+        else if (text != "a4")
+            return "carta sconosciuta: " + quoted(text) + " (a4 o letter)";
+        if (options.format != OutputFormat::Pdf)
+            return "--paper va solo con --format pdf";
+    }
+    if (options.format == OutputFormat::Pdf && options.outputPath.empty())
+        return "--format pdf vuole --output FILE: le schede in PDF non vanno sull'uscita standard";
+    return {};
+}
+
+std::string readBatch(const QCommandLineParser& parser, RollOptions& options)
+{
+    if (options.clans.empty())
+        return "manca l'opzione --clan";
+    if (options.generations.empty())
+        return "manca l'opzione --generation";
+    if (parser.isSet(u"count"_s)) {
+        const std::string text = valueOf(parser, u"count"_s);
+        const std::optional<long> count = countFrom(text);
+        if (!count)
+            return "--count vuole un numero intero da 1 a 10000000, non " + quoted(text);
+        options.count = *count;
+    }
+    if (parser.isSet(u"seed"_s))
+        options.batchSeed = batchSeedOf(valueOf(parser, u"seed"_s));
+    return {};
+}
+
+// A code's part that names no offered value takes the one text given for it; a text given beside
+// a code that names its own value would be left unused, and is refused rather than ignored.
+std::string checkPart(const CharacterCode& code, bool unoffered, std::string_view option,
+                      std::string_view what, const std::vector<std::string>& texts,
+                      bool textOffered)
+{
+    const std::string named(textOf(groupedCode(code)));
+    if (unoffered && texts.empty())
+        return "il codice " + named + " ha " + std::string(what) + " fuori elenco: manca " +
+               std::string(option) + " con il suo testo";
+    if (unoffered && textOffered)
+        return "il codice " + named + " ha " + std::string(what) + " fuori elenco, ma " +
+               quoted(texts.front()) + " è nell'elenco";
+    if (!unoffered && !texts.empty())
+        return std::string(option) + " accanto al codice " + named + ", che porta già " +
+               std::string(what);
+    return {};
+}
+
+std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
+{
+    for (const QString& name : {u"count"_s, u"seed"_s})
+        if (parser.isSet(name))
+            return "--code non si combina con " + dashed(name);
+    if (options.clans.size() > 1)
+        return "--code non si combina con più di un --clan";
+    if (options.generations.size() > 1)
+        return "--code non si combina con più di un --generation";
+
+    const bool clanOffered =
+        !options.clans.empty() && clanPartOf(options.clans.front()) != kUnofferedClan;
+    const bool generationOffered =
+        !options.generations.empty() &&
+        generationPartOf(options.generations.front()) != kUnofferedGeneration;
+    for (const std::string& text : valuesOf(parser, u"code"_s)) {
+        std::string problem;
+        const std::optional<CharacterCode> code = readCode(text, problem);
+        if (!code)
+            return "codice non valido: " + quoted(text) + ": " + problem;
+        problem = checkPart(*code, code->clan == kUnofferedClan, "--clan", "il suo clan",
+                            options.clans, clanOffered);
+        if (problem.empty())
+            problem = checkPart(*code, code->generation == kUnofferedGeneration, "--generation",
+                                "la sua generazione", options.generations, generationOffered);
+        if (!problem.empty())
+            return problem;
+        options.codes.push_back(*code);
+    }
+    return {};
+}
+
 }  // namespace
 
 RollCommand parseRollCommand(const std::vector<std::string>& arguments)
@@ -151,27 +316,15 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
         return refuse("argomento inatteso: " + quoted(argumentBytes(stray.first())));
-    for (const QString& name : {u"clan"_s, u"generation"_s})
-        if (!parser.isSet(name))
-            return refuse("manca l'opzione " + dashed(name));
 
     RollOptions& options = command.options;
-    options.clan = argumentBytes(parser.value(u"clan"_s));
-    options.generation = argumentBytes(parser.value(u"generation"_s));
-    if (parser.isSet(u"count"_s)) {
-        const std::string text = argumentBytes(parser.value(u"count"_s));
-        const std::optional<long> count = countFrom(text);
-        if (!count)
-            return refuse("--count vuole un numero intero da 1 a 10000000, non " + quoted(text));
-        options.count = *count;
-    }
-    if (parser.isSet(u"format"_s)) {
-        const std::string text = argumentBytes(parser.value(u"format"_s));
-        if (text == "json")
-            options.format = OutputFormat::Json;
-        else if (text != "text")
-            return refuse("formato sconosciuto: " + quoted(text) + " (text o json)");
-    }
+    options.clans = valuesOf(parser, u"clan"_s);
+    options.generations = valuesOf(parser, u"generation"_s);
+    std::string problem = readOutput(parser, options);
+    if (problem.empty())
+        problem = parser.isSet(u"code"_s) ? readCodes(parser, options) : readBatch(parser, options);
+    if (!problem.empty())
+        return refuse(std::move(problem));
     return command;
 }
 
@@ -179,8 +332,9 @@ std::string usageText()
 {
     constexpr std::size_t kDescriptionColumn = 22;
     std::string text =
-        "Uso: crepomante-roll --clan TESTO --generation TESTO\n"
-        "                     [--count N] [--format text|json]\n"
+        "Uso: crepomante-roll --clan TESTO --generation TESTO [--count N] [--seed TESTO]\n"
+        "                     [--format FORMATO] [--output FILE] [--paper CARTA]\n"
+        "     crepomante-roll --code CODICE... [--format FORMATO] [--output FILE]\n"
         "\n"
         "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
         "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
@@ -193,11 +347,14 @@ std::string usageText()
         if (row.valueName)
             line += std::string(" ") + row.valueName;
         line.resize(kDescriptionColumn, ' ');
-        for (const char c : std::string_view(row.description))
-            line += c == '\n' ? "\n" + std::string(kDescriptionColumn, ' ') : std::string(1, c);
-        text += line + '\n';
+        text += line + wrapped(row.description, kDescriptionColumn) + '\n';
     }
     text += "\n"
+            "--clan e --generation si possono ripetere: ogni personaggio ne prende uno a\n"
+            "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo ritira\n"
+            "uguale con --code (ripetibile); un clan o una generazione fuori elenco va\n"
+            "ridato con --clan o --generation accanto al codice.\n"
+            "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
             "riuscita, 2 riga di comando errata.\n";
@@ -206,21 +363,37 @@ std::string usageText()
 
 std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
 {
-    const bool clanOffered = std::ranges::find(kClans, options.clan) != kClans.end();
-    const bool generationOffered =
-        std::ranges::find(kGenerations, options.generation) != kGenerations.end();
-    if (clanOffered && generationOffered)
+    std::vector<std::string_view> clans;
+    std::vector<std::string_view> generations;
+    for (const std::string& clan : options.clans)
+        if (clanPartOf(clan) == kUnofferedClan && std::ranges::find(clans, clan) == clans.end())
+            clans.emplace_back(clan);
+    for (const std::string& generation : options.generations)
+        if (generationPartOf(generation) == kUnofferedGeneration &&
+            std::ranges::find(generations, generation) == generations.end())
+            generations.emplace_back(generation);
+    if (clans.empty() && generations.empty())
         return std::nullopt;
 
+    const auto quotedList = [](const std::vector<std::string_view>& texts) {
+        std::string list;
+        for (const std::string_view text : texts)
+            list += (list.empty() ? "" : ", ") + quoted(text);
+        return list;
+    };
     std::string note = "attenzione: ";
-    if (!clanOffered)
-        note += quoted(options.clan) + " non è uno dei sette clan";
-    if (!clanOffered && !generationOffered)
+    if (clans.size() == 1)
+        note += quotedList(clans) + " non è uno dei sette clan";
+    else if (!clans.empty())
+        note += quotedList(clans) + " non sono tra i sette clan";
+    if (!clans.empty() && !generations.empty())
         note += " e ";
-    if (!generationOffered)
-        note += "la generazione " + quoted(options.generation) + " non è tra quelle da 14 a 5";
-    note += options.count == 1 ? "; la scheda può restare in parte vuota"
-                               : "; le schede possono restare in parte vuote";
+    if (generations.size() == 1)
+        note += "la generazione " + quotedList(generations) + " non è tra quelle da 14 a 5";
+    else if (!generations.empty())
+        note += "le generazioni " + quotedList(generations) + " non sono tra quelle da 14 a 5";
+    note += options.characters() == 1 ? "; la scheda può restare in parte vuota"
+                                      : "; le schede possono restare in parte vuote";
     return note;
 }
 

@@ -1,21 +1,38 @@
 #pragma once
 
+#include "cli/card_output.h"
+#include "cli/character_code.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace crepomante::cli {
 
-enum class OutputFormat { Text, Json };
+enum class OutputFormat { Text, Json, Csv, Markdown, Pdf };
 
 inline constexpr long kMaxCount = 10'000'000;
 
-// What to roll and how to write it. The two setting texts are the argument bytes, unchanged.
+// What to roll and how to write it. Setting texts are the argument bytes, unchanged.
+//
+// Either a batch (codes empty): count characters, each taking one of clans and one of
+// generations (at least one of each) by its own seed, the seeds drawn from the batch seed;
+// or exactly the characters of codes, in their order: a code's clan or generation part that
+// names no offered value takes clans[0] or generations[0], and those lists then hold that one
+// text (otherwise they are empty).
 struct RollOptions {
-    std::string clan;
-    std::string generation;
+    std::vector<std::string> clans;
+    std::vector<std::string> generations;
     long count = 1;
+    std::optional<std::uint64_t> batchSeed;  // from --seed; without it the system's entropy
+    std::vector<CharacterCode> codes;
     OutputFormat format = OutputFormat::Text;
+    std::string outputPath;  // empty for standard output
+    Paper paper = Paper::A4;
+
+    // How many characters the run rolls.
+    long characters() const { return codes.empty() ? count : static_cast<long>(codes.size()); }
 };
 
 // What a command line asks for.
@@ -26,16 +43,17 @@ struct RollCommand {
     std::string problem;  // for Refuse: what is wrong, one line without its end
 };
 
-// Reads the arguments that follow the program name. Help and version win over a missing option;
-// an option the parser cannot read, a missing --clan or --generation, a count that is not a whole
-// number from 1 to kMaxCount, an unknown format or any positional argument makes it Refuse.
+// Reads the arguments that follow the program name. Help and version win over everything else.
+// It refuses an option the parser cannot read, any positional argument, a missing --clan or
+// --generation (without --code), a count that is not a whole number from 1 to kMaxCount, an
+// unknown format or paper, a code that does not read, and options that do not go together.
 RollCommand parseRollCommand(const std::vector<std::string>& arguments);
 
 // The text that --help prints, ending in a line end.
 std::string usageText();
 
-// One line for when a setting is none of those the settings screen offers: the generator accepts
-// any text, but such sheets stay partly empty. Nothing when both settings are offered ones.
+// One line for when a setting text is none of those the settings screen offers: the generator
+// accepts any text, but such sheets stay partly empty. Nothing when every text is offered.
 std::optional<std::string> unofferedSettingsNote(const RollOptions& options);
 
 }  // namespace crepomante::cli

@@ -1,6 +1,7 @@
 #include "cli/sheet_json.h"
 
 #include "generator/character_sheet.h"
+#include "generator/sheet_vocabulary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,37 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Field {
-    const char* group;  // nullptr for a key of the outer object
-    const char* key;
-    std::string CharacterSheet::*text;
-};
-
-// The sheet's single fields, in the order of the object's keys; the discipline slots follow.
-constexpr std::array<Field, 21> kFields = {{
-    {nullptr, "clan", &CharacterSheet::Clanlabel},
-    {nullptr, "generation", &CharacterSheet::Genelabel},
-    {nullptr, "bloodPoints", &CharacterSheet::Label27},
-    {"attributes", "For", &CharacterSheet::Label78},
-    {"attributes", "Dex", &CharacterSheet::Label79},
-    {"attributes", "Cos", &CharacterSheet::Label80},
-    {"attributes", "Car", &CharacterSheet::Label88},
-    {"attributes", "Pers", &CharacterSheet::Label89},
-    {"attributes", "Asp", &CharacterSheet::Label90},
-    {"attributes", "Per", &CharacterSheet::Label68},
-    {"attributes", "Int", &CharacterSheet::Label69},
-    {"attributes", "Sag", &CharacterSheet::Label70},
-    {"abilities", "Armi da Fuoco", &CharacterSheet::Labelfuoco},
-    {"abilities", "Comb. C.a C.", &CharacterSheet::Labelcac},
-    {"abilities", "Empatia", &CharacterSheet::Labelem},
-    {"abilities", "Investigare", &CharacterSheet::Labelinv},
-    {"abilities", "Nascondersi", &CharacterSheet::Labelnas},
-    {"abilities", "Occulto", &CharacterSheet::Labelocc},
-    {"abilities", "Schivare", &CharacterSheet::Labelsch},
-    {"abilities", "Sesto Senso", &CharacterSheet::Labelss},
-    {"abilities", "Rissa", &CharacterSheet::Labelriss},
-}};
-
 constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
 
 }  // namespace
@@ -53,7 +23,7 @@ constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
 // serializer it uses itself.
 struct SheetJsonWriter::Parts {
     Json object;
-    std::array<std::string*, kFields.size()> values{};
+    std::array<std::string*, kSheetFieldCount> values{};
     std::array<std::string*, kSlots> names{};
     std::array<std::string*, kSlots> ratings{};
     std::string line;
@@ -65,19 +35,20 @@ SheetJsonWriter::SheetJsonWriter()
     : parts_(std::make_unique<Parts>())
 {
     Json& object = parts_->object;
-    for (const Field& field : kFields)
-        (field.group ? object[field.group][field.key] : object[field.key]) = "";
-    Json& disciplines = object["disciplines"] = Json::array();
+    const auto nodeOf = [&object](const SheetField& field) -> Json& {
+        return field.group == FieldGroup::Sheet ? object[field.key]
+                                                : object[groupKey(field.group)][field.key];
+    };
+    for (const SheetField& field : kSheetFields)
+        nodeOf(field) = "";
+    Json& disciplines = object[kDisciplinesKey] = Json::array();
     for (std::size_t slot = 0; slot < kSlots; ++slot)
         disciplines.push_back(Json{{"name", ""}, {"rating", ""}});
 
     // The nodes stay where they are from here on: nothing is added to the object any more.
     const auto textOf = [](Json& node) { return &node.get_ref<std::string&>(); };
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const Field& field = kFields[i];
-        parts_->values[i] =
-            textOf(field.group ? object.at(field.group).at(field.key) : object.at(field.key));
-    }
+    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
+        parts_->values[i] = textOf(nodeOf(kSheetFields[i]));
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         parts_->names[slot] = textOf(disciplines.at(slot).at("name"));
         parts_->ratings[slot] = textOf(disciplines.at(slot).at("rating"));
@@ -89,8 +60,8 @@ SheetJsonWriter::~SheetJsonWriter() = default;
 std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
 {
     Parts& parts = *parts_;
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        *parts.values[i] = sheet.*kFields[i].text;
+    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
+        *parts.values[i] = sheet.*kSheetFields[i].text;
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         *parts.names[slot] = sheet.Labeld1[slot];
         *parts.ratings[slot] = sheet.Labelg1[slot];

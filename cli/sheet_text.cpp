@@ -1,51 +1,34 @@
 #include "cli/sheet_text.h"
 
+#include "cli/sheet_rows.h"
 #include "generator/character_sheet.h"
+#include "generator/sheet_vocabulary.h"
 
-#include <array>
+#include <algorithm>
 
 namespace crepomante::cli {
 namespace {
 
-constexpr std::size_t kValueColumn = 18;      // one past the longest caption, "Car / Pers / Asp"
-constexpr std::size_t kNumberWidth = 2;       // sheet numbers run from 0 to 20
-constexpr std::size_t kDisciplineWidth = 12;  // one past the longest discipline name
-
-using Text = std::string CharacterSheet::*;
-
-struct Row {
-    const char* caption;
-    std::array<Text, 3> values;  // a row of one value leaves the others null
-};
-
-// The numeric rows, in the screen's order from the blood points down.
-constexpr std::array<Row, 13> kRows = {{
-    {"Punti Sangue", {&CharacterSheet::Label27}},
-    {"For / Dex / Cos",
-     {&CharacterSheet::Label78, &CharacterSheet::Label79, &CharacterSheet::Label80}},
-    {"Car / Pers / Asp",
-     {&CharacterSheet::Label88, &CharacterSheet::Label89, &CharacterSheet::Label90}},
-    {"Per / Int / Sag",
-     {&CharacterSheet::Label68, &CharacterSheet::Label69, &CharacterSheet::Label70}},
-    {"Armi da Fuoco", {&CharacterSheet::Labelfuoco}},
-    {"Comb. C.a C.", {&CharacterSheet::Labelcac}},
-    {"Empatia", {&CharacterSheet::Labelem}},
-    {"Investigare", {&CharacterSheet::Labelinv}},
-    {"Nascondersi", {&CharacterSheet::Labelnas}},
-    {"Occulto", {&CharacterSheet::Labelocc}},
-    {"Schivare", {&CharacterSheet::Labelsch}},
-    {"Sesto Senso", {&CharacterSheet::Labelss}},
-    {"Rissa", {&CharacterSheet::Labelriss}},
-}};
-
 // Columns count characters, not bytes: "Velocità" is eight wide.
-std::size_t width(std::string_view text)
+constexpr std::size_t width(std::string_view text)
 {
     std::size_t characters = 0;
     for (const char c : text)
         characters += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
     return characters;
 }
+
+constexpr std::size_t longestCaption()
+{
+    std::size_t longest = std::max(width(kDisciplinesCaption), width(kCodeCaption));
+    for (const SheetRow& row : kSheetRows)
+        longest = std::max(longest, width(row.caption));
+    return longest;
+}
+
+constexpr std::size_t kValueColumn = longestCaption() + 2;
+constexpr std::size_t kNumberWidth = 2;       // sheet numbers run from 0 to 20
+constexpr std::size_t kDisciplineWidth = 12;  // one past the longest discipline name
 
 void padBy(std::string& out, std::size_t from, std::size_t to)
 {
@@ -82,24 +65,21 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string
         text_ += '\n';
     first_ = false;
 
-    appendCaption(text_, "Clan");
-    text_ += sheet.Clanlabel;
-    endLine(text_);
-    appendCaption(text_, "Generazione");
-    text_ += sheet.Genelabel;
-    endLine(text_);
-
-    for (const Row& row : kRows) {
+    for (const SheetRow& row : kSheetRows) {
         appendCaption(text_, row.caption);
-        for (std::size_t i = 0; i < row.values.size() && row.values[i]; ++i) {
-            if (i > 0)
-                text_ += ' ';
-            appendNumber(text_, sheet.*row.values[i]);
+        if (row.holdsSettingText()) {
+            text_ += sheet.*row.fields.front().text;  // as typed, so not aligned as a number
+        } else {
+            for (const SheetField& field : row.fields) {
+                if (&field != &row.fields.front())
+                    text_ += ' ';
+                appendNumber(text_, sheet.*field.text);
+            }
         }
         endLine(text_);
     }
 
-    appendCaption(text_, "Discipline");
+    appendCaption(text_, kDisciplinesCaption);
     bool firstSlot = true;
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
         const std::string& name = sheet.Labeld1[slot];
@@ -117,7 +97,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string
     if (firstSlot)
         endLine(text_);
     if (!code.empty()) {
-        appendCaption(text_, "Codice");
+        appendCaption(text_, kCodeCaption);
         text_ += code;
         endLine(text_);
     }

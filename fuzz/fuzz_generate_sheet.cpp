@@ -10,10 +10,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,17 +28,20 @@
 #include "generator/generation_state.h"
 #include "generator/number_text.h"
 #include "generator/random_source.h"
+#include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 
 namespace crepomante::fuzz {
 namespace {
 
-// The settings screen's clans and generations; "4" is a band of its own although the list stops
-// at "5".
-constexpr std::array<std::string_view, 7> kClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                                                    "Malkavian", "Ventrue", "Tremere"};
-constexpr std::array<std::string_view, 11> kGenerations = {"14", "13", "12", "11", "10", "9",
-                                                           "8",  "7",  "6",  "5",  "4"};
+// The settings screen's clans and generations, and "4": a band of its own although the list
+// stops at "5".
+constexpr std::array<std::string_view, kOfferedGenerations.size() + 1> kGenerations = [] {
+    std::array<std::string_view, kOfferedGenerations.size() + 1> generations{};
+    std::copy(kOfferedGenerations.begin(), kOfferedGenerations.end(), generations.begin());
+    generations.back() = "4";
+    return generations;
+}();
 
 // Written out here rather than taken from the generator, so that a changed name shows up. Index 0
 // ends in a blank; "Animalismo" is how two clans spell their own discipline.
@@ -48,15 +53,8 @@ constexpr std::string_view kAnimalismo = "Animalismo";
 // No run writes this into a value field: it is neither a number nor a name.
 constexpr std::string_view kUnwritten = "\x7f unwritten";
 
-using Text = std::string CharacterSheet::*;
-constexpr std::array<Text, 9> kAttributes = {
-    &CharacterSheet::Label78, &CharacterSheet::Label79, &CharacterSheet::Label80,
-    &CharacterSheet::Label88, &CharacterSheet::Label89, &CharacterSheet::Label90,
-    &CharacterSheet::Label68, &CharacterSheet::Label69, &CharacterSheet::Label70};
-constexpr std::array<Text, 9> kAbilities = {
-    &CharacterSheet::Labelfuoco, &CharacterSheet::Labelcac, &CharacterSheet::Labelem,
-    &CharacterSheet::Labelinv,   &CharacterSheet::Labelnas, &CharacterSheet::Labelocc,
-    &CharacterSheet::Labelsch,   &CharacterSheet::Labelss,  &CharacterSheet::Labelriss};
+constexpr std::span<const SheetField> kAttributes = fieldsIn(FieldGroup::Attributes);
+constexpr std::span<const SheetField> kAbilities = fieldsIn(FieldGroup::Abilities);
 
 // The script's values first, then those of the real generator: a script alone, repeating a value
 // for ever, could keep a draw-until loop going. Every reseed goes to the real generator.
@@ -159,8 +157,9 @@ std::string pick(FuzzedDataProvider& data, std::string_view text, std::size_t ar
 Run readRun(FuzzedDataProvider& data)
 {
     Run run;
-    const auto clan = data.ConsumeIntegralInRange<std::size_t>(0, kClans.size());
-    run.clan = pick(data, clan < kClans.size() ? kClans[clan] : "", kClans.size(), clan);
+    const auto clan = data.ConsumeIntegralInRange<std::size_t>(0, kOfferedClans.size());
+    run.clan = pick(data, clan < kOfferedClans.size() ? kOfferedClans[clan] : "",
+                    kOfferedClans.size(), clan);
     const auto generation = data.ConsumeIntegralInRange<std::size_t>(0, kGenerations.size());
     run.generation = pick(data, generation < kGenerations.size() ? kGenerations[generation] : "",
                           kGenerations.size(), generation);
@@ -172,13 +171,8 @@ Run readRun(FuzzedDataProvider& data)
 template <typename Fill>
 void forEachText(CharacterSheet& sheet, Fill&& fill)
 {
-    fill(sheet.Clanlabel);
-    fill(sheet.Genelabel);
-    fill(sheet.Label27);
-    for (Text t : kAttributes)
-        fill(sheet.*t);
-    for (Text t : kAbilities)
-        fill(sheet.*t);
+    for (const SheetField& field : kSheetFields)
+        fill(sheet.*field.text);
     for (std::string& s : sheet.Labeld1)
         fill(s);
     for (std::string& s : sheet.Labelg1)
@@ -242,7 +236,7 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
               const CharacterSheet& twin, const GenerationState& state,
               const GenerationState& twinState)
 {
-    const bool clan = isOneOf(run.clan, kClans);
+    const bool clan = isOneOf(run.clan, kOfferedClans);
     const std::optional<int> band = bandGeneration(run.generation);
     const bool checked = clan && band;  // the run where every number must be a sheet number
 
@@ -257,17 +251,19 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
     require(bloodWritten == band.has_value(), "Label27 is written when a band matches");
     if (band)
         require(isSheetNumber(after.Label27), "Label27 is a sheet number", after.Label27);
-    for (Text t : kAbilities) {
-        const bool written = checkField(after.*t, twin.*t, before.*t);
+    for (const SheetField& field : kAbilities) {
+        const std::string& text = after.*field.text;
+        const bool written = checkField(text, twin.*field.text, before.*field.text);
         require(written == band.has_value(), "the abilities are written when a band matches");
         if (band)
-            require(isSheetNumber(after.*t), "an ability is a sheet number", after.*t);
+            require(isSheetNumber(text), "an ability is a sheet number", text);
     }
-    for (Text t : kAttributes) {
-        const bool written = checkField(after.*t, twin.*t, before.*t);
+    for (const SheetField& field : kAttributes) {
+        const std::string& text = after.*field.text;
+        const bool written = checkField(text, twin.*field.text, before.*field.text);
         require(written == clan, "the attributes are written when the clan is one of the seven");
         if (checked)
-            require(isSheetNumber(after.*t), "an attribute is a sheet number", after.*t);
+            require(isSheetNumber(text), "an attribute is a sheet number", text);
     }
 
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
@@ -335,7 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     for (const Run& run : runs) {
         const GenerationInputs inputs{run.clan, run.generation, run.threshold};
-        const bool fresh = isOneOf(run.clan, kClans) && bandGeneration(run.generation);
+        const bool fresh = isOneOf(run.clan, kOfferedClans) && bandGeneration(run.generation);
 
         CharacterSheet twin = unwrittenSheet();
         GenerationState twinState = fresh ? GenerationState{} : state;

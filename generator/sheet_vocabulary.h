@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,21 @@ consteval const SheetField& sheetField(std::string_view name)
         if (field.name == name)
             return field;
     throw "not a field of the sheet";  // a compile-time error where it is evaluated as constant
+}
+
+// The fields of one group, in table order: a group's rows stand together in kSheetFields.
+consteval std::span<const SheetField> fieldsIn(FieldGroup group)
+{
+    std::size_t first = 0;
+    while (first < kSheetFieldCount && kSheetFields[first].group != group)
+        ++first;
+    std::size_t end = first;
+    while (end < kSheetFieldCount && kSheetFields[end].group == group)
+        ++end;
+    for (std::size_t i = end; i < kSheetFieldCount; ++i)
+        if (kSheetFields[i].group == group)
+            throw "a group's fields must stand together";
+    return std::span(kSheetFields).subspan(first, end - first);
 }
 
 // The discipline slots, CharacterSheet::Labeld1 (names) and Labelg1 (ratings): their caption on

@@ -14,7 +14,7 @@ QLabel* addLabel(QWidget* parent, const LabelRow& row)
     auto* label = new PlainLabel(parent);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(unitRect(row.left, row.top, row.width, row.height));
-    label->setText(QString::fromUtf8(row.text));
+    label->setText(QString::fromUtf8(row.text.data(), qsizetype(row.text.size())));
     if (row.border == Border::Single)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
 

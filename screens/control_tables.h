@@ -3,6 +3,7 @@
 #include "colour.h"
 
 #include <span>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ enum class Border { None, Single };
 struct LabelRow {
     const char* name;
     int left, top, width, height;
-    const char* text;
+    std::string_view text;
     Border border = Border::None;
     Colour background = kButtonFace;
     Colour foreground = kWindowText;

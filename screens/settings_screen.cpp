@@ -2,10 +2,14 @@
 
 #include "layout_units.h"
 
+#include "generator/sheet_vocabulary.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
+#include <span>
+#include <string_view>
 
 namespace crepomante {
 namespace {
@@ -20,15 +24,11 @@ constexpr LabelRow kLabels[] = {
 struct ComboRow {
     const char* name;
     int left, top, width, height;
-    std::initializer_list<const char*> items;
+    std::span<const std::string_view> items;
 };
 
-const ComboRow kClanCombo{
-    "Clancombo", 5040,
-    120,         1815,
-    315,         {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}};
-const ComboRow kGenerationCombo{
-    "Gencombo", 5640, 600, 1215, 315, {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"}};
+constexpr ComboRow kClanCombo{"Clancombo", 5040, 120, 1815, 315, kOfferedClans};
+constexpr ComboRow kGenerationCombo{"Gencombo", 5640, 600, 1215, 315, kOfferedGenerations};
 
 constexpr ButtonRow kButtons[] = {
     {"Vgenera", 2880, 2160, 1335, 375, "&Genera"},
@@ -49,8 +49,8 @@ QComboBox* addEditableCombo(QWidget* parent, const ComboRow& row)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(static_cast<int>(row.items.size()));
-    for (const char* item : row.items)
-        combo->addItem(QString::fromUtf8(item));
+    for (std::string_view item : row.items)
+        combo->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
     combo->setCurrentIndex(-1);
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     combo->lineEdit()->clear();

@@ -11,29 +11,37 @@ namespace {
 
 constexpr WindowLayout kWindow{"Tabvamp", "Vedazid", 2955, 1275, 5985, 5985};
 
-constexpr LabelRow caption(const char* name, int left, int top, int width, const char* text)
+constexpr LabelRow caption(const char* name, int left, int top, int width, std::string_view text)
 {
     return {name, left, top, width, 255, text, Border::Single, kButtonFace};
 }
 
+// The caption of the named sheet field.
+consteval std::string_view captionOf(std::string_view field)
+{
+    return sheetField(field).caption;
+}
+
+// clang-format off
 constexpr LabelRow kCaptions[] = {
-    caption("Label1", 120, 120, 615, "Clan"),
-    caption("Label2", 120, 480, 975, "Generazione"),
-    caption("Label26", 4560, 120, 1215, "Punti Sangue"),
-    caption("Label3", 120, 960, 1215, "For / Dex / Cos"),
-    caption("Label4", 120, 1320, 1215, "Car / Pers / Asp"),
-    caption("Label5", 120, 1680, 1215, "Per / Int / Sag"),
-    caption("Label6", 4080, 960, 855, "Discipline"),
-    caption("Label8", 120, 2160, 1215, "Armi da Fuoco"),
-    caption("Label9", 120, 2520, 1215, "Comb. C.a C."),
-    caption("Label11", 120, 2880, 1215, "Empatia"),
-    caption("Label10", 120, 3240, 1215, "Investigare"),
-    caption("Label12", 120, 3600, 1215, "Nascondersi"),
-    caption("Label13", 120, 3960, 1215, "Occulto"),
-    caption("Label14", 120, 4320, 1215, "Schivare"),
-    caption("Labels", 120, 4680, 1215, "Sesto Senso"),
-    caption("Labelri", 120, 5040, 1215, "Rissa"),
+    caption("Label1",   120,  120,  615, captionOf("Clanlabel")),
+    caption("Label2",   120,  480,  975, captionOf("Genelabel")),
+    caption("Label26", 4560,  120, 1215, captionOf("Label27")),
+    caption("Label3",   120,  960, 1215, captionOf("Label78")),
+    caption("Label4",   120, 1320, 1215, captionOf("Label88")),
+    caption("Label5",   120, 1680, 1215, captionOf("Label68")),
+    caption("Label6",  4080,  960,  855, kDisciplinesCaption),
+    caption("Label8",   120, 2160, 1215, captionOf("Labelfuoco")),
+    caption("Label9",   120, 2520, 1215, captionOf("Labelcac")),
+    caption("Label11",  120, 2880, 1215, captionOf("Labelem")),
+    caption("Label10",  120, 3240, 1215, captionOf("Labelinv")),
+    caption("Label12",  120, 3600, 1215, captionOf("Labelnas")),
+    caption("Label13",  120, 3960, 1215, captionOf("Labelocc")),
+    caption("Label14",  120, 4320, 1215, captionOf("Labelsch")),
+    caption("Labels",   120, 4680, 1215, captionOf("Labelss")),
+    caption("Labelri",  120, 5040, 1215, captionOf("Labelriss")),
 };
+// clang-format on
 
 constexpr LabelRow value(const char* name, int left, int top, int width)
 {

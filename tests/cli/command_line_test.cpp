@@ -68,6 +68,69 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}), "--count"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
 
+// A code of clan 0 and generation 0 ("14"); E1... has the clan part 7, 1W... the generation
+// part 15, which name no offered value.
+const std::string kCode = "01AB-CD0E-1FGH1";
+const std::string kUnofferedClanCode = "E1AB-CD0E-1FGH1";
+const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BadUseTest,
+    testing::Values(
+        BadUse{"code_too_short", {"--code", "01AB-CD0E-1FGH"}, "\"01AB-CD0E-1FGH\""},
+        BadUse{"code_too_long", {"--code", "01AB-CD0E-1FGH12"}, "\"01AB-CD0E-1FGH12\""},
+        BadUse{"code_empty", {"--code", ""}, "\"\""},
+        BadUse{"code_of_hyphens_only", {"--code", "----"}, "\"----\""},
+        BadUse{"code_with_u", {"--code", "01AB-CD0E-1FGHU"}, "\"U\""},
+        BadUse{"code_with_punctuation", {"--code", "01AB.CD0E.1FGH1"}, "\".\""},
+        BadUse{"code_with_an_accent", {"--code", "01AB-CD0E-1FGH\xc3\xa9"}, "01AB-CD0E"},
+        BadUse{
+            "code_with_a_line_end_stays_one_line", {"--code", "01AB\nCD0E-1FGH1"}, "01AB\\x0ACD0E"},
+        BadUse{"code_past_64_bits", {"--code", "G1AB-CD0E-1FGH1"}, "\"G1AB-CD0E-1FGH1\""},
+        BadUse{"generation_part_10", {"--code", "18AB-CD0E-1FGH1"}, "\"18AB-CD0E-1FGH1\""},
+        BadUse{"generation_part_11", {"--code", "1CAB-CD0E-1FGH1"}, "\"1CAB-CD0E-1FGH1\""},
+        BadUse{"generation_part_12", {"--code", "1GAB-CD0E-1FGH1"}, "\"1GAB-CD0E-1FGH1\""},
+        BadUse{"generation_part_13", {"--code", "1MAB-CD0E-1FGH1"}, "\"1MAB-CD0E-1FGH1\""},
+        BadUse{"generation_part_14", {"--code", "1RAB-CD0E-1FGH1"}, "\"1RAB-CD0E-1FGH1\""},
+        BadUse{"bad_code_after_good_ones", {"--code", kCode, "--code", "x"}, "\"x\""},
+        BadUse{"code_with_count", {"--code", kCode, "--count", "2"}, "--count"},
+        BadUse{"code_with_seed", {"--code", kCode, "--seed", "s"}, "--seed"},
+        BadUse{"code_with_two_clans",
+               {"--code", kUnofferedClanCode, "--clan", "A", "--clan", "B"},
+               "--clan"},
+        BadUse{"code_with_two_generations",
+               {"--code", kUnofferedGenerationCode, "--generation", "4", "--generation", "3"},
+               "--generation"},
+        BadUse{"clan_beside_a_code_that_has_its_clan",
+               {"--code", kCode, "--clan", "Lasombra"},
+               "--clan"},
+        BadUse{"generation_beside_a_code_that_has_its_generation",
+               {"--code", kCode, "--generation", "4"},
+               "--generation"},
+        BadUse{"clan_beside_codes_of_which_one_has_its_clan",
+               {"--code", kUnofferedClanCode, "--code", kCode, "--clan", "Lasombra"},
+               kCode},
+        BadUse{"unoffered_clan_part_without_its_text", {"--code", kUnofferedClanCode}, "--clan"},
+        BadUse{"unoffered_generation_part_without_its_text",
+               {"--code", kUnofferedGenerationCode},
+               "--generation"},
+        BadUse{"unoffered_clan_part_given_an_offered_clan",
+               {"--code", kUnofferedClanCode, "--clan", "Brujah"},
+               "\"Brujah\""}),
+    [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, BadUseTest,
+    testing::Values(
+        BadUse{"pdf_without_an_output_file", goodWith({"--format", "pdf"}), "--output"},
+        BadUse{"paper_without_pdf", goodWith({"--paper", "a4", "--output", "x.txt"}), "--paper"},
+        BadUse{"paper_unknown", goodWith({"--format", "pdf", "--output", "x.pdf", "--paper", "A4"}),
+               "\"A4\""},
+        BadUse{"output_without_a_name", goodWith({"--output="}), "--output"},
+        BadUse{"output_without_its_value", goodWith({"--output"}), "--output"},
+        BadUse{"format_unknown_names_the_forms", goodWith({"--format", "yaml"}), "markdown"}),
+    [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
+
 struct GoodUse {
     const char* name;
     std::vector<std::string> arguments;
@@ -109,8 +172,8 @@ TEST(RollerHelp, HelpAndVersionGoToStdoutAndNeedNoOtherOption)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Uso: crepomante-roll --clan", 0), 0u) << help.out;
-    for (const char* option :
-         {"--clan", "--generation", "--count", "--format", "--help", "--version"})
+    for (const char* option : {"--clan", "--generation", "--count", "--seed", "--code", "--format",
+                               "--output", "--paper", "--help", "--version", "Malkavian"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     EXPECT_EQ(runRoller({"-h"}).out, help.out);

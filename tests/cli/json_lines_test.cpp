@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace crepomante::cli::test {
@@ -32,6 +33,9 @@ std::vector<Json> rollJson(const std::string& clan, const std::string& generatio
     EXPECT_EQ(objects.size(), static_cast<std::size_t>(count));
     return objects;
 }
+
+const std::regex
+    kGroupedCode("[0-9A-F][0-9A-HJKMNP-TV-Z]{3}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{5}");
 
 // A sheet number: plain decimal digits of a whole number from 0 to 20.
 bool isSheetNumber(const Json& value)
@@ -72,7 +76,7 @@ TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
     for (const Json& sheet : rollJson(GetParam().clan, GetParam().generation, 40)) {
         ASSERT_EQ(keysOf(sheet),
                   (std::vector<std::string>{"clan", "generation", "bloodPoints", "attributes",
-                                            "abilities", "disciplines"}));
+                                            "abilities", "disciplines", "code"}));
         EXPECT_EQ(sheet["clan"], GetParam().clan);
         EXPECT_EQ(sheet["generation"], GetParam().generation);
         EXPECT_TRUE(isSheetNumber(sheet["bloodPoints"])) << sheet["bloodPoints"];
@@ -98,6 +102,8 @@ TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
             EXPECT_TRUE(isSheetNumber(slot["rating"])) << slot;
         }
         EXPECT_GE(filled, 1u) << "a clan always brings its own disciplines";
+        EXPECT_TRUE(std::regex_match(sheet["code"].get<std::string>(), kGroupedCode))
+            << sheet["code"];
     }
 }
 

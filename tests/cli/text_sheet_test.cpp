@@ -9,17 +9,23 @@
 namespace crepomante::cli::test {
 namespace {
 
+// Each sheet's lines, without blank lines, each block ending with its code line.
 std::vector<std::vector<std::string>> blocksOf(const std::string& out)
 {
-    std::vector<std::vector<std::string>> blocks(1);
+    std::vector<std::vector<std::string>> blocks;
+    bool ended = true;
     for (const std::string& line : linesOf(out)) {
         if (line.empty())
+            continue;
+        if (ended)
             blocks.emplace_back();
-        else
-            blocks.back().push_back(line);
+        blocks.back().push_back(line);
+        ended = line.starts_with("Codice");
     }
     return blocks;
 }
+
+const std::regex kCodeLine("Codice {12}[0-9A-F][0-9A-Z]{3}-[0-9A-Z]{4}-[0-9A-Z]{5}");
 
 // Captions fill 18 columns; numbers are right-aligned in two columns, one blank apart.
 std::regex row(const std::string& caption, int numbers)
@@ -70,10 +76,11 @@ TEST(RollerText, BlocksHaveTheSheetCaptionsAndAlignedValues)
     const auto blocks = blocksOf(run.out);
     ASSERT_EQ(blocks.size(), 25u);
     for (const auto& block : blocks) {
-        ASSERT_GT(block.size(), kRows.size()) << "a Brujah has disciplines";
+        ASSERT_GT(block.size(), kRows.size() + 1) << "a Brujah has disciplines";
         for (std::size_t i = 0; i < kRows.size(); ++i)
             EXPECT_TRUE(std::regex_match(block[i], kRows[i])) << block[i];
-        for (std::size_t i = kRows.size(); i < block.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(block.back(), kCodeLine)) << block.back();
+        for (std::size_t i = kRows.size(); i + 1 < block.size(); ++i) {
             const std::string& line = block[i];
             std::smatch match;
             EXPECT_TRUE(std::regex_match(line, match,
@@ -88,13 +95,14 @@ TEST(RollerText, EmptyFieldsLeaveTheirCaptionsWithoutTrailingBlanks)
 {
     const RollerRun run = runRoller({"--clan", "Lasombra", "--generation", "15"});
     ASSERT_EQ(run.exitStatus, 0);
-    const auto lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 16u) << run.out;  // no filled discipline: one "Discipline" line
+    const auto lines = blocksOf(run.out).at(0);
+    ASSERT_EQ(lines.size(), 17u) << run.out;  // no filled discipline: one "Discipline" line
     EXPECT_EQ(lines[2], "Punti Sangue");
     EXPECT_EQ(lines[6], "Armi da Fuoco");
     EXPECT_EQ(lines[15], "Discipline");
-    for (const std::string& line : lines)
-        EXPECT_NE(line.back(), ' ') << line;
+    EXPECT_TRUE(std::regex_match(lines[16], kCodeLine)) << lines[16];
+    for (const std::string& line : linesOf(run.out))
+        EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
 }
 
 struct Raw {

@@ -6,6 +6,7 @@
 #include "generator/band_stage.h"
 #include "generator/character_sheet.h"
 #include "generator/generation_state.h"
+#include "generator/sheet_vocabulary.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
 
@@ -109,11 +110,8 @@ TEST_P(AbilityFormTest, EveryAbilitySpansTheBandsRange)
         CharacterSheet sheet;
         GenerationState state;
         runBandStage(row.generation, sheet, state, random, clock);
-        for (const std::string* ability :
-             {&sheet.Labelfuoco, &sheet.Labelcac, &sheet.Labelem, &sheet.Labelinv, &sheet.Labelnas,
-              &sheet.Labelocc, &sheet.Labelsch, &sheet.Labelss, &sheet.Labelriss}) {
-            EXPECT_EQ(*ability, expected) << "r=" << r;
-        }
+        for (const SheetField& ability : fieldsIn(FieldGroup::Abilities))
+            EXPECT_EQ(sheet.*ability.text, expected) << ability.name << " r=" << r;
         EXPECT_EQ(random.remaining(), 0u);
     }
 }

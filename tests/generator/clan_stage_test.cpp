@@ -11,10 +11,12 @@
 #include "tests/generator/describe.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/sheet_fields.h"
 
 namespace crepomante {
 namespace {
 
+using testing::fieldsOf;
 using testing::FixedClock;
 using testing::kLargestR;
 using testing::rFor;
@@ -28,7 +30,7 @@ class ClanStageTest : public ::testing::Test {
 protected:
     ClanStageTest()
     {
-        for (std::string* field : attributeFields())
+        for (std::string* field : fieldsOf(sheet, FieldGroup::Attributes))
             *field = kOld;
         sheet.Labeld1.fill(kOld);
         sheet.Labelg1.fill(kOld);
@@ -40,12 +42,6 @@ protected:
         state.tertiaryTriple = {7, 8, 9};
         state.disciplineCap = 3;
         state.bandIndex = 0;
-    }
-
-    std::vector<std::string*> attributeFields()
-    {
-        return {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
-                &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70};
     }
 
     bool run(const std::string& clan)

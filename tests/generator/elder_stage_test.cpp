@@ -9,10 +9,12 @@
 #include "tests/generator/describe.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/sheet_fields.h"
 
 namespace crepomante {
 namespace {
 
+using testing::fieldsOf;
 using testing::FixedClock;
 using testing::rFor;
 using testing::ScriptedRandomSource;
@@ -25,11 +27,8 @@ protected:
     ElderStageTest()
     {
         sheet.Genelabel = "5";
-        for (std::string* field :
-             {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
-              &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70}) {
+        for (std::string* field : fieldsOf(sheet, FieldGroup::Attributes))
             *field = "5";
-        }
         for (std::size_t k = 0; k < 5; ++k)
             sheet.Labelg1[k] = "2";
     }

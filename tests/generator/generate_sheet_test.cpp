@@ -9,11 +9,13 @@
 #include "tests/generator/describe.h"
 #include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/sheet_fields.h"
 
 namespace crepomante {
 namespace {
 
 using testing::describe;
+using testing::fieldsOf;
 using testing::FixedClock;
 using testing::rFor;
 using testing::ScriptedRandomSource;
@@ -137,7 +139,7 @@ protected:
     InheritedRunTest()
     {
         sheet.Label27 = "13";
-        for (std::string* ability : abilities())
+        for (std::string* ability : fieldsOf(sheet, FieldGroup::Abilities))
             *ability = "2";
         sheet.Labeld1.fill("old");
         sheet.Labelg1.fill("old");
@@ -146,12 +148,6 @@ protected:
         state.primaryTriple = {1, 2, 3};
         state.secondaryTriple = {4, 5, 6};
         state.tertiaryTriple = {7, 8, 9};
-    }
-    std::vector<std::string*> abilities()
-    {
-        return {&sheet.Labelfuoco, &sheet.Labelcac, &sheet.Labelem,
-                &sheet.Labelinv,   &sheet.Labelnas, &sheet.Labelocc,
-                &sheet.Labelsch,   &sheet.Labelss,  &sheet.Labelriss};
     }
 
     CharacterSheet sheet;
@@ -171,7 +167,7 @@ TEST_P(NoBandTest, KeepsTheEarlierBandAndPlacesTheInheritedTriples)
 
     EXPECT_EQ(sheet.Genelabel, GetParam().text);
     EXPECT_EQ(sheet.Label27, "13");
-    for (std::string* ability : abilities())
+    for (std::string* ability : fieldsOf(sheet, FieldGroup::Abilities))
         EXPECT_EQ(*ability, "2");
     EXPECT_EQ(state.bandIndex, 2);
     EXPECT_EQ(state.disciplineCap, 3);
@@ -217,11 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGetsNoElderBonus)
 {
-    for (std::string* field :
-         {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
-          &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70}) {
+    for (std::string* field : fieldsOf(sheet, FieldGroup::Attributes))
         *field = "5";
-    }
     sheet.Labelg1[0] = "3";
     random.then(kHalf, kBand65DrawsAtHalf);  // the band stage alone
 

@@ -14,6 +14,7 @@
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "generator/local_clock.h"
+#include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 
 namespace crepomante {
@@ -96,18 +97,15 @@ TEST(RealGeneration, EveryClanAndGenerationWritesPlainNumbersAndTheProgramsNames
                     GenerationState state;
                     generateSheet({clan.name, generation}, sheet, state, random, clock);
 
-                    for (const std::string* field :
-                         {&sheet.Label27, &sheet.Label78, &sheet.Label79, &sheet.Label80,
-                          &sheet.Label88, &sheet.Label89, &sheet.Label90, &sheet.Label68,
-                          &sheet.Label69, &sheet.Label70}) {
-                        ASSERT_GE(plainNumber(*field), 0) << '"' << *field << '"';
+                    ASSERT_GE(plainNumber(sheet.Label27), 0) << '"' << sheet.Label27 << '"';
+                    for (const SheetField& field : fieldsIn(FieldGroup::Attributes)) {
+                        const std::string& text = sheet.*field.text;
+                        ASSERT_GE(plainNumber(text), 0) << field.name << " \"" << text << '"';
                     }
-                    for (const std::string* ability :
-                         {&sheet.Labelfuoco, &sheet.Labelcac, &sheet.Labelem, &sheet.Labelinv,
-                          &sheet.Labelnas, &sheet.Labelocc, &sheet.Labelsch, &sheet.Labelss,
-                          &sheet.Labelriss}) {
-                        ASSERT_GE(plainNumber(*ability), 0) << '"' << *ability << '"';
-                        seen.abilities.add(plainNumber(*ability));
+                    for (const SheetField& field : fieldsIn(FieldGroup::Abilities)) {
+                        const std::string& text = sheet.*field.text;
+                        ASSERT_GE(plainNumber(text), 0) << field.name << " \"" << text << '"';
+                        seen.abilities.add(plainNumber(text));
                     }
                     seen.primaryTotal.add(total(state.primaryTriple));
                     seen.secondaryTotal.add(total(state.secondaryTriple));

@@ -3,6 +3,7 @@
 
 #include "screen_test_support.h"
 
+#include "generator/sheet_vocabulary.h"
 #include "screens/program_look.h"
 #include "screens/settings_screen.h"
 #include "screens/sheet_screen.h"
@@ -65,10 +66,13 @@ private slots:
     {
         QTest::addColumn<QString>("clan");
         QTest::addColumn<QString>("generation");
-        for (const char* clan :
-             {"Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"}) {
-            QTest::addRow("%s 14", clan) << QString::fromLatin1(clan) << QStringLiteral("14");
-            QTest::addRow("%s 5", clan) << QString::fromLatin1(clan) << QStringLiteral("5");
+        const std::string_view youngest = kOfferedGenerations.front();
+        const std::string_view eldest = kOfferedGenerations.back();
+        for (std::string_view clan : kOfferedClans) {
+            for (std::string_view generation : {youngest, eldest}) {
+                const QString row = toQString(clan) + u' ' + toQString(generation);
+                QTest::newRow(qPrintable(row)) << toQString(clan) << toQString(generation);
+            }
         }
     }
 

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
 namespace crepomante::testing {
 
@@ -86,6 +87,11 @@ struct Program {
     FixedClock clock;
     ScreenRegistry screens{platform, *random, clock};
 };
+
+inline QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 inline QWidget* controlOf(ScreenWindow& screen, const char* name)
 {

@@ -2,6 +2,7 @@
 
 #include "screen_test_support.h"
 
+#include "generator/sheet_vocabulary.h"
 #include "screens/program_look.h"
 #include "screens/settings_screen.h"
 #include "screens/sheet_screen.h"
@@ -38,18 +39,18 @@ private slots:
     {
         Program program;
         SettingsScreen& settings = openSettings(program);
-        const QStringList clans{"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                                "Malkavian", "Ventrue", "Tremere"};
-        const QStringList generations{"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
-        for (const auto& [name, items] :
-             {std::pair{"Clancombo", clans}, std::pair{"Gencombo", generations}}) {
+        for (const auto& [name, offered] :
+             {std::pair{"Clancombo", std::span<const std::string_view>(kOfferedClans)},
+              std::pair{"Gencombo", std::span<const std::string_view>(kOfferedGenerations)}}) {
             QComboBox* box = comboOf(settings, name);
             QVERIFY(box->isEditable());
             QCOMPARE(box->currentIndex(), -1);
             QCOMPARE(box->currentText(), QString());
-            QStringList listed;
+            QStringList listed, items;
             for (int i = 0; i < box->count(); ++i)
                 listed << box->itemText(i);
+            for (std::string_view item : offered)
+                items << toQString(item);
             QCOMPARE(listed, items);
         }
         QVERIFY(QTest::qWaitForWindowActive(&settings));

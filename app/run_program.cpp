@@ -1,0 +1,37 @@
+#include "run_program.h"
+
+#include "app/qt_platform.h"
+#include "app/screen_registry.h"
+#include "generator/local_clock.h"
+#include "generator/xoshiro_random_source.h"
+#include "screens/program_look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace crepomante {
+
+int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
+{
+    QApplication application(argc, argv);
+    // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyProgramLook();
+    // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_it"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    XoshiroRandomSource random;
+    LocalClock clock;
+    QtPlatform platform;
+    ScreenRegistry screens(platform, random, clock);
+    if (beforeStart)
+        beforeStart(screens);
+    screens.start();
+    return QApplication::exec();
+}
+
+}  // namespace crepomante
