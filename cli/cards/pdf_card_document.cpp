@@ -2,11 +2,17 @@
 
 #include "screens/layout_units.h"
 #include "screens/print_layout_screen.h"
+#include "screens/print_page.h"
 #include "screens/program_look.h"
 
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace crepomante::cli {
 namespace {
@@ -80,9 +86,16 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Pap
 
 bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& problem)
 {
-    file_.setFileName(QString::fromStdString(path));
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        problem = "impossibile scrivere " + path + ": " + file_.errorString().toStdString();
+    // Opened as the roller opens its other outputs: the name's bytes as they are, the reason
+    // in the system's words.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        problem = file_.errorString().toStdString();
         return false;
     }
 
@@ -99,7 +112,7 @@ bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& p
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
     if (!painter_.begin(writer_.get())) {
-        problem = "impossibile scrivere " + path;
+        problem = "il PDF non si può cominciare";
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
@@ -141,8 +154,7 @@ void PdfCardDocument::drawCard(const QRect& place)
     painter_.scale(kUnitsPerPixel, kUnitsPerPixel);
     // What lies beyond the client area, like the frame's right edge, stays off the card.
     painter_.setClipRect(layout_->rect());
-    layout_->render(&painter_, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawPrintPage(painter_, *layout_);
     painter_.restore();
 }
 

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace crepomante::cli::test {
@@ -215,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Cards, OnPaper,
                                            PaperCase{"Letter", Paper::Letter, 792, 612}),
                          rowName<PaperCase>);
 
-TEST_F(CardFile, AFileThatCannotBeMadeIsRefusedWithItsPath)
+TEST_F(CardFile, AFileThatCannotBeMadeIsRefusedWithTheReason)
 {
     const std::string path = (folder_ / "no such folder" / "cards.pdf").string();
     std::string problem;
     EXPECT_EQ(open(path, Paper::A4, problem), nullptr);
-    EXPECT_NE(problem.find(path), std::string::npos) << problem;
+    EXPECT_EQ(problem, "No such file or directory");
 }
 
 TEST_F(CardFile, AFullDiskIsReported)
@@ -233,6 +236,35 @@ TEST_F(CardFile, AFullDiskIsReported)
         written = document->add(sheet, "K7Q2-0000") && written;
     written = document->finish() && written;
     EXPECT_FALSE(written);
+}
+
+// The roller finds the module beside itself in the build tree, and its codes come out under the
+// cards exactly as its JSON form gives them for the same seed.
+TEST_F(CardFile, TheRollerWritesEachCharacterAsACardWithItsCode)
+{
+    const std::string pdf = (folder_ / "roller cards.pdf").string();
+    const std::string roll = std::string("'") + CREPOMANTE_ROLL_PATH +
+                             "' --clan Gangrel --generation 8 --count 5 --seed cards";
+    ASSERT_EQ(std::system((roll + " --format pdf --output '" + pdf + "'").c_str()), 0);
+
+    std::vector<std::string> codes;
+    const std::unique_ptr<FILE, int (*)(FILE*)> json(popen((roll + " --format json").c_str(), "r"),
+                                                     pclose);
+    ASSERT_NE(json, nullptr);
+    for (char line[4096]; std::fgets(line, sizeof line, json.get());) {
+        std::cmatch match;
+        if (std::regex_search(line, match, std::regex(R"re("code":"([^"]+)")re")))
+            codes.push_back(match[1]);
+    }
+    ASSERT_EQ(codes.size(), 5U);
+
+    EXPECT_EQ(readPdfInfo(pdf).pages, 2);
+    std::multiset<std::string> words;
+    for (const Word& word : readWords(pdf))
+        words.insert(word.text);
+    EXPECT_EQ(words.count("Gangrel"), 5U);
+    for (const std::string& code : codes)
+        EXPECT_EQ(words.count(code), 1U) << code;
 }
 
 TEST(CardModule, AModuleThatIsMissingIsReported)
