@@ -25,7 +25,7 @@ struct ComboRow {
 
 // clang-format off
 constexpr LabelRow kLabels[] = {
-    // name, left, top, width, height, text
+    // name, left, top, width, height, text, border, background
     {"Vl1",       2880,  120,  495, 255, "Clan",        Border::Single, kInfoBackground},
     {"Vl2",       2880,  600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
 };
