@@ -59,12 +59,14 @@ protected:
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
+    : pdfLayout_(printerlessPageLayout())
+    , ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
     , prompt_(*ownPrompt_)
 {}
 
 QtPlatform::QtPlatform(PrintFailurePrompt& prompt)
-    : prompt_(prompt)
+    : pdfLayout_(printerlessPageLayout())
+    , prompt_(prompt)
 {}
 
 QtPlatform::~QtPlatform() = default;
@@ -104,6 +106,7 @@ QString QtPlatform::printOnDefaultPrinter(QWidget& page)
 
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Crepomante"));
+    pdfLayout_ = printer.pageLayout();
     if (!printPageOn(page, printer))
         return QStringLiteral("Impossibile stampare la scheda: la stampa non si è potuta avviare.");
     // The job left when the painter ended; Qt does not say whether the service took it.
@@ -117,7 +120,7 @@ void QtPlatform::offerPdf(QWidget& page, const QString& reason)
     const QString path = prompt_.choosePdfPath();
     if (path.isEmpty())
         return;
-    if (!writePagePdf(page, path))
+    if (!writePagePdf(page, path, pdfLayout_))
         prompt_.tellPdfFailed(QStringLiteral("Impossibile salvare la scheda nel file %1.")
                                   .arg(QDir::toNativeSeparators(path)));
 }

@@ -119,6 +119,68 @@ private slots:
         if (serverAnswers)
             QCOMPARE(server_.jobCount(), jobsBefore);
     }
+
+    // The PDF file offered after a failure holds the page on the same paper, at the same place,
+    // as the printer does: by the printer's own printable area when this program has seen it,
+    // else at the corner of that of the generic PDF queue, which the test server runs.
+    void thePdfFileHoldsThePageWhereThePrinterPutsIt_data()
+    {
+        QTest::addColumn<QByteArray>("printableArea");  // on A4, in points from the lower left
+        QTest::addColumn<bool>("printerSeenBefore");
+
+        QTest::newRow("printer seen before: its own printable area, wider margins")
+            << QByteArray("36 54 559 788") << true;
+        QTest::newRow("no printer seen yet: the printable area of the generic PDF queue")
+            << QByteArray() << false;
+    }
+
+    void thePdfFileHoldsThePageWhereThePrinterPutsIt()
+    {
+        QFETCH(QByteArray, printableArea);
+        QFETCH(bool, printerSeenBefore);
+
+        if (!printableArea.isEmpty()) {
+            QTemporaryDir ppdDir;
+            const QString ppd = ppdDir.filePath(QStringLiteral("wide.ppd"));
+            QVERIFY(server_.writeQueuePpd(ppd, [&printableArea](QByteArray text) {
+                return text.replace("*ImageableArea A4/A4: \"18 36 577 806\"",
+                                    "*ImageableArea A4/A4: \"" + printableArea + '"');
+            }));
+            QVERIFY(server_.run(
+                QStringLiteral("lpadmin"),
+                {QStringLiteral("-p"), CupsTestServer::queue(), QStringLiteral("-P"), ppd}));
+        }
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
+        StandInPage page;
+        page.show();
+        QtPlatform printing(prompt);
+        printing.printPage(page);
+        QVERIFY(prompt.reasons.isEmpty());
+        QVERIFY(server_.waitForJobs(30s));
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(QFile::copy(server_.outputPdf(), printed));
+
+        QVERIFY(server_.stop());
+        QtPlatform fresh(prompt);
+        (printerSeenBefore ? printing : fresh).printPage(page);
+        QCOMPARE(prompt.reasons.size(), 1);
+
+        QCOMPARE(pdfPageSize(prompt.pdfPath), pdfPageSize(printed));
+        const QList<PdfWord> onPaper = pdfWordBoxes(printed);
+        const QList<PdfWord> inFile = pdfWordBoxes(prompt.pdfPath);
+        QCOMPARE(inFile.size(), onPaper.size());
+        for (qsizetype i = 0; i < onPaper.size(); ++i) {
+            QCOMPARE(inFile[i].text, onPaper[i].text);
+            const QPointF apart = inFile[i].topLeft - onPaper[i].topLeft;
+            QVERIFY2(apart.manhattanLength() < 0.1,
+                     qPrintable(QStringLiteral("%1 lies %2, %3 points away from its place on paper")
+                                    .arg(onPaper[i].text)
+                                    .arg(apart.x())
+                                    .arg(apart.y())));
+        }
+    }
 };
 
 QTEST_MAIN(PrintFaultTest)
