@@ -5,10 +5,16 @@
 
 #include "app/qt_platform.h"
 
+#include "app/screen_registry.h"
+#include "screens/print_layout_screen.h"
+#include "tests/screens/screen_test_support.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace crepomante;
 using namespace crepomante::testing;
@@ -23,6 +29,20 @@ enum class Fault {
     ServerStopped,
     ServerHung,
     QueueDeleted
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
 };
 
 // Only against a hang: a print that is told a fault answers within a few seconds.
@@ -118,6 +138,73 @@ private slots:
         // Nothing left waiting to come out of the printer later.
         if (serverAnswers)
             QCOMPARE(server_.jobCount(), jobsBefore);
+    }
+
+    // While a server that never answers is asked, the window goes on painting, and the user
+    // hears of it within a few seconds: the same message as any server that does not answer.
+    void aHungServerLeavesTheWindowPainting()
+    {
+        QVERIFY(server_.freeze(true));
+        ScriptedPrompt prompt;
+        prompt.takeOffer = false;
+        QtPlatform platform(prompt);
+        StandInPage page;
+        PaintCounter counter;
+        page.installEventFilter(&counter);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &page, [&page] { page.update(); });
+        ticker.start(50);
+        counter.paints = 0;
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        platform.printPage(page);
+        const qint64 toldAfter = elapsed.elapsed();
+
+        QCOMPARE(prompt.reasons, QStringList{failure("il servizio di stampa non risponde.")});
+        QVERIFY2(toldAfter < 3000, qPrintable(QStringLiteral("told after %1 ms").arg(toldAfter)));
+        // A tick every 50 ms over a wait of a second or more; a frozen window paints none.
+        QVERIFY2(
+            counter.paints >= 5,
+            qPrintable(QStringLiteral("%1 paints in %2 ms").arg(counter.paints).arg(toldAfter)));
+    }
+
+    // Closing the print layout's frame while a hung server is asked ends the program at once:
+    // no message comes after the end, and nothing waits for the server.
+    void closingTheWindowWhileAHungServerIsAskedEndsTheProgram()
+    {
+        ScriptedPrompt prompt;
+        QtPlatform platform(prompt);
+        ConstantRandomSource random(0.6F);
+        FixedClock clock;
+        ScreenRegistry screens(platform, random, clock);
+        screens.start();
+        click(screens.mainMenu(), "Svampiri");
+        pick(screens.settings(), "Clancombo", QStringLiteral("Tremere"));
+        pick(screens.settings(), "Gencombo", QStringLiteral("6"));
+        click(screens.settings(), "Vgenera");
+        click(screens.sheet(), "Command3");
+        PrintLayoutScreen& layout = screens.printLayout();
+        QVERIFY(server_.freeze(true));
+
+        bool buttonsHiddenWhileAsked = false;
+        QTimer::singleShot(0, &layout, [&layout] { click(layout, "Command3"); });
+        QTimer::singleShot(500, &layout, [&] {
+            buttonsHiddenWhileAsked = true;
+            for (const QPushButton* button : layout.findChildren<QPushButton*>())
+                buttonsHiddenWhileAsked = buttonsHiddenWhileAsked && !button->isVisible();
+            layout.close();
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(QApplication::exec(), 0);
+
+        QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(buttonsHiddenWhileAsked);
+        QVERIFY(screens.ended());
+        QVERIFY(prompt.reasons.isEmpty());
     }
 
     // The PDF file offered after a failure holds the page on the same paper, at the same place,
