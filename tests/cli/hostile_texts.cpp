@@ -1,5 +1,7 @@
 #include "tests/cli/hostile_texts.h"
 
+#include "generator/sheet_vocabulary.h"
+
 using namespace std::string_literals;
 
 namespace crepomante::cli::test {
@@ -50,6 +52,22 @@ const std::vector<HostileText>& hostileTexts()
         {"one_mebibyte", oneMebibyte()},
     };
     return texts;
+}
+
+CharacterSheet sheetFilledWith(const std::string& text)
+{
+    // A long text fills only the two a user types: thirty copies of it would only slow the test.
+    const bool everywhere = text.size() < 4096;
+    CharacterSheet sheet;
+    for (const SheetField& field : kSheetFields)
+        sheet.*field.text = everywhere ? text : "1";
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
+        sheet.Labeld1[slot] = everywhere ? text : "Potenza";
+        sheet.Labelg1[slot] = everywhere && slot % 2 == 0 ? text : std::to_string(slot);
+    }
+    sheet.Clanlabel = text;
+    sheet.Genelabel = text;
+    return sheet;
 }
 
 }  // namespace crepomante::cli::test

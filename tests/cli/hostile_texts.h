@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/character_sheet.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ struct HostileText {
 };
 
 const std::vector<HostileText>& hostileTexts();
+
+// A sheet whose every field holds the text, save the odd ratings, which hold their slot number,
+// so that a rating is told from a name. A long text fills only the clan and the generation.
+CharacterSheet sheetFilledWith(const std::string& text);
 
 // Test output names the text: some are too long to print.
 inline void PrintTo(const HostileText& text, std::ostream* os)

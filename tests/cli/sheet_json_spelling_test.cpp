@@ -15,18 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-CharacterSheet sheetOf(const std::string& text)
-{
-    CharacterSheet sheet;
-    for (const SheetField& field : kSheetFields)
-        sheet.*field.text = text;
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        sheet.Labeld1[slot] = text;
-        sheet.Labelg1[slot] = slot % 2 == 0 ? text : std::to_string(slot);
-    }
-    return sheet;
-}
-
 // The line as nlohmann writes it from a tree of the same keys.
 std::string nlohmannLine(const CharacterSheet& sheet, const std::string& code)
 {
@@ -48,7 +36,7 @@ class JsonSpellingTest : public testing::TestWithParam<HostileText> {};
 
 TEST_P(JsonSpellingTest, LineIsNlohmannsDumpByteForByte)
 {
-    const CharacterSheet sheet = sheetOf(GetParam().text);
+    const CharacterSheet sheet = sheetFilledWith(GetParam().text);
     SheetJsonWriter writer;
     for (const std::string code : {"0123-4567-89ABC", ""})
         EXPECT_EQ(writer.write(sheet, code), nlohmannLine(sheet, code)) << "code \"" << code << '"';
