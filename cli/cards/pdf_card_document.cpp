@@ -152,8 +152,6 @@ void PdfCardDocument::drawCard(const QRect& place)
     painter_.save();
     painter_.translate(place.topLeft());
     painter_.scale(kUnitsPerPixel, kUnitsPerPixel);
-    // What lies beyond the client area, like the frame's right edge, stays off the card.
-    painter_.setClipRect(layout_->rect());
     drawPrintPage(painter_, *layout_);
     painter_.restore();
 }

@@ -192,12 +192,16 @@ TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsInsideAndTheirCodesUnder)
         EXPECT_GE(cut.top, kLeastMargin);
         EXPECT_LE(cut.right, info.pageWidth - kLeastMargin);
 
+        // Each of the sheet's words is there as text, and shows.
+        const std::multiset<std::string> expected = wordsOf(sheets[i]);
         std::multiset<std::string> inside;
         for (const Word& word : words)
-            if (cut.contains(word.box))
+            if (cut.contains(word.box) && expected.count(word.text) > 0) {
                 inside.insert(word.text);
-        for (const std::string& word : wordsOf(sheets[i]))
-            EXPECT_GE(inside.count(word), wordsOf(sheets[i]).count(word)) << word;
+                EXPECT_GT(ink.darkPixelsIn(word.box), 0) << word.text << " is not seen";
+            }
+        for (const std::string& word : expected)
+            EXPECT_GE(inside.count(word), expected.count(word)) << word;
 
         const Box strip{cut.left, cut.bottom, cut.right, cut.bottom + 0.2 * kPointsPerInch};
         const auto code = std::find_if(words.begin(), words.end(),

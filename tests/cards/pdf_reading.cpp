@@ -156,6 +156,17 @@ std::vector<Box> PageImage::cutRectangles() const
     return rectangles;
 }
 
+int PageImage::darkPixelsIn(const Box& box) const
+{
+    int dark = 0;
+    for (int y = std::max(0, static_cast<int>(box.top / kPointsPerPixel));
+         y < std::min(height_, static_cast<int>(box.bottom / kPointsPerPixel) + 1); ++y)
+        for (int x = std::max(0, static_cast<int>(box.left / kPointsPerPixel));
+             x < std::min(width_, static_cast<int>(box.right / kPointsPerPixel) + 1); ++x)
+            dark += at(x, y) < 100 ? 1 : 0;
+    return dark;
+}
+
 int PageImage::darkPixelsOutside(const std::vector<Box>& boxes) const
 {
     int dark = 0;

@@ -45,6 +45,9 @@ public:
     // fill, as long as a card's side. Each rectangle runs along the middle of its lines.
     std::vector<Box> cutRectangles() const;
 
+    // How many dark pixels lie inside the box.
+    int darkPixelsIn(const Box& box) const;
+
     // How many dark pixels lie outside all of the boxes.
     int darkPixelsOutside(const std::vector<Box>& boxes) const;
 
