@@ -3,7 +3,6 @@
 #include "screens/print_page.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -14,42 +13,6 @@ namespace {
 
 constexpr double kLogicalDpi = 96.0;
 constexpr int kPdfResolution = 1200;
-
-// The printer as a paint device of no particular type. QWidget::render paints into a device of
-// type "printer" by way of a bitmap of the whole page, the size of the paper at the printer's
-// resolution; into this one it paints through the same print engine as it paints into a PDF
-// writer: shapes and text, as they are.
-class VectorPrinterDevice : public QPaintDevice {
-public:
-    explicit VectorPrinterDevice(QPrinter& printer)
-        : printer_(printer)
-    {}
-    QPaintEngine* paintEngine() const override { return printer_.paintEngine(); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return printer_.width();
-        case PdmHeight: return printer_.height();
-        case PdmWidthMM: return printer_.widthMM();
-        case PdmHeightMM: return printer_.heightMM();
-        case PdmNumColors: return printer_.colorCount();
-        case PdmDepth: return printer_.depth();
-        case PdmDpiX: return printer_.logicalDpiX();
-        case PdmDpiY: return printer_.logicalDpiY();
-        case PdmPhysicalDpiX: return printer_.physicalDpiX();
-        case PdmPhysicalDpiY: return printer_.physicalDpiY();
-        case PdmDevicePixelRatio: return static_cast<int>(printer_.devicePixelRatio());
-        case PdmDevicePixelRatioScaled:
-            return qRound(printer_.devicePixelRatioF() * devicePixelRatioFScale());
-        }
-        return QPaintDevice::metric(metric);
-    }
-
-private:
-    QPrinter& printer_;
-};
 
 // The painter of a paged device starts at the top-left corner of the printable area.
 bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
@@ -67,19 +30,25 @@ bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
 
 bool printPageOn(QWidget& page, QPrinter& printer)
 {
-    VectorPrinterDevice device(printer);
-    return drawPage(page, device, printer.resolution()) &&
+    return drawPage(page, printer, printer.resolution()) &&
            printer.printerState() != QPrinter::Error;
 }
 
-bool writePagePdf(QWidget& page, const QString& path)
+QPageLayout printerlessPageLayout()
+{
+    // The printable area of CUPS's generic PDF printer on A4, which most printers' drivers
+    // give no less room than.
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
+                       QPageLayout::Point);
+}
+
+bool writePagePdf(QWidget& page, const QString& path, const QPageLayout& layout)
 {
     // QPdfWriter rather than a QPrinter: a QPrinter asks the print service for its default
     // printer, which is the very service that may have just failed.
     QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(layout);
     writer.setTitle(QStringLiteral("Crepomante"));
     writer.setCreator(QStringLiteral("Crepomante"));
     return drawPage(page, writer, writer.resolution());

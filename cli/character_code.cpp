@@ -100,7 +100,7 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
     for (const char c : text) {
         if (skipped(c))
             continue;
-        const int digit = kDigitValues[static_cast<unsigned char>(c)];
+        const std::int8_t digit = kDigitValues[static_cast<unsigned char>(c)];
         if (digit < 0) {
             problem = named(c) + " non è un carattere dei codici";
             return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
             return std::nullopt;
         }
         if (++digits <= kDigits)
-            value = value << kDigitBits | static_cast<std::uint64_t>(digit);
+            value = value << kDigitBits | static_cast<std::uint8_t>(digit);
     }
     if (digits != kDigits) {
         problem =

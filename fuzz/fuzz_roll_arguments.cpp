@@ -1,34 +1,30 @@
 // Fuzzes crepomante-roll's command line: the input, cut at its NUL bytes as the kernel cuts argv,
-// goes to parseRollCommand; a command line that asks for a roll rolls up to two sheets as JSON
-// lines, which must read back as JSON with the setting texts in them.
+// goes to parseRollCommand; a command line that asks for a roll rolls up to two of its characters
+// as JSON lines, which must read back as JSON with the setting texts and the code in them, and
+// each code must read back as itself and roll the same sheet again.
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/argument_text.h"
+#include "cli/character_code.h"
 #include "cli/roll_options.h"
+#include "cli/roll_plan.h"
+#include "cli/seeded_roll.h"
 #include "cli/sheet_json.h"
 #include "cli/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
-#include "generator/clock.h"
-#include "generator/generate_sheet.h"
-#include "generator/generation_state.h"
-#include "generator/xoshiro_random_source.h"
 
 namespace crepomante::fuzz {
 namespace {
 
 constexpr std::size_t kMaxArguments = 64;
-
-class StoppedClock final : public Clock {
-public:
-    float secondsSinceMidnight() override { return 43210.5f; }
-};
 
 // Whether bytes are UTF-8 as RFC 3629 has it: no overlong form, no surrogate, nothing past
 // U+10FFFF. Only such texts reach a JSON line unchanged.
@@ -77,7 +73,7 @@ bool isPlainLine(std::string_view text)
     return true;
 }
 
-void checkLine(std::string_view line, const cli::RollOptions& options)
+void checkLine(std::string_view line, const cli::PlannedCharacter& character, std::string_view code)
 {
     require(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
             "a JSON line is one line with its end", line);
@@ -90,29 +86,46 @@ void checkLine(std::string_view line, const cli::RollOptions& options)
     require(object.is_object() && object["disciplines"].is_array() &&
                 object["disciplines"].size() == CharacterSheet::kDisciplineSlots,
             "a JSON line is an object with six discipline slots", line);
-    if (isUtf8(options.clan)) {
-        require(object["clan"] == options.clan, "the clan text reaches the JSON line", line);
+    require(object["code"] == code, "the JSON line ends with the code", line);
+    if (isUtf8(character.clanText)) {
+        require(object["clan"] == character.clanText, "the clan text reaches the JSON line", line);
     }
-    if (isUtf8(options.generation)) {
-        require(object["generation"] == options.generation,
+    if (isUtf8(character.generationText)) {
+        require(object["generation"] == character.generationText,
                 "the generation text reaches the JSON line", line);
     }
 }
 
+bool isOneOf(std::string_view text, const std::vector<std::string>& texts)
+{
+    return std::ranges::find(texts, text) != texts.end();
+}
+
 void roll(const cli::RollOptions& options)
 {
-    // The roller's own loop, with a seeded source and a stopped clock so that a crash repeats.
-    XoshiroRandomSource random(20240229, [] { return std::uint64_t{7}; });
-    StoppedClock clock;
-    const GenerationInputs inputs{options.clan, options.generation, kLoadRatingBonusThreshold};
+    // The roller's own loop, with a fixed batch seed so that a crash repeats.
+    const cli::RollPlan plan(options, 20240229);
     cli::SheetJsonWriter json;
     cli::SheetTextWriter text;
-    for (long i = 0; i < options.count && i < 2; ++i) {
-        CharacterSheet sheet;
-        GenerationState state;
-        generateSheet(inputs, sheet, state, random, clock);
-        checkLine(json.write(sheet, {}), options);
-        text.write(sheet, {});
+    for (long k = 0; k < plan.size() && k < 2; ++k) {
+        const cli::PlannedCharacter character = plan.at(k);
+        require(options.codes.empty()
+                    ? isOneOf(character.clanText, options.clans) &&
+                          isOneOf(character.generationText, options.generations)
+                    : character.code == options.codes[static_cast<std::size_t>(k)],
+                "a character takes given texts, or its code as it was given");
+        const cli::GroupedCode grouped = cli::groupedCode(character.code);
+        std::string problem;
+        const auto readBack = cli::readCode(cli::textOf(grouped), problem);
+        require(readBack && *readBack == character.code, "a grouped code reads back as itself",
+                problem);
+        const CharacterSheet sheet = cli::rollSeededCharacter(
+            character.clanText, character.generationText, character.code.seed);
+        require(sheet == cli::rollSeededCharacter(character.clanText, character.generationText,
+                                                  character.code.seed),
+                "a seed rolls the same sheet again");
+        checkLine(json.write(sheet, cli::textOf(grouped)), character, cli::textOf(grouped));
+        text.write(sheet, cli::textOf(grouped));
     }
 }
 
@@ -134,6 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const std::string& argument : arguments) {
         require(cli::argumentBytes(cli::argumentText(argument)) == argument,
                 "an argument crosses to a QString and back unchanged", argument);
+        std::string problem;
+        if (const auto code = cli::readCode(argument, problem)) {
+            require(cli::readCode(cli::textOf(cli::groupedCode(*code)), problem) == code,
+                    "a code that reads is the code its grouped form reads as", argument);
+        } else {
+            require(!problem.empty() && isPlainLine(problem),
+                    "a code that does not read says why in one plain line", problem);
+        }
     }
 
     const cli::RollCommand command = cli::parseRollCommand(arguments);
@@ -148,6 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const cli::RollOptions& options = command.options;
         require(options.count >= 1 && options.count <= cli::kMaxCount,
                 "the count is 1 to 10000000");
+        require(options.codes.empty()
+                    ? !options.clans.empty() && !options.generations.empty()
+                    : options.clans.size() <= 1 && options.generations.size() <= 1,
+                "a batch has settings to pick from; codes take at most one text of each");
         if (const auto note = cli::unofferedSettingsNote(options)) {
             require(isPlainLine(*note), "the settings note is one plain line", *note);
         }

@@ -9,7 +9,7 @@ set(ENV{DESTDIR} "")
 
 # CPACK_STRIP_FILES runs plain strip, which leaves the compilers' .comment notes behind.
 if(CPACK_STRIP_FILES)
-  file(GLOB programs "${root}/bin/*")
+  file(GLOB programs "${root}/bin/*" "${root}/lib/*/crepomante/*.so")
   foreach(program IN LISTS programs)
     execute_process(
       COMMAND "${CPACK_CREPOMANTE_STRIP}" --remove-section=.comment --remove-section=.note

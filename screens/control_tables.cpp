@@ -5,6 +5,8 @@
 #include "program_look.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace crepomante {
@@ -50,6 +52,22 @@ void addButtons(QWidget* parent, std::span<const ButtonRow> rows)
 {
     for (const ButtonRow& row : rows)
         addButton(parent, row);
+}
+
+QLabel* addPicture(QWidget* parent, const PictureRow& row)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(row.name));
+    picture->setGeometry(unitRect(row.left, row.top, row.width, row.height));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QString::fromLatin1(row.resource)));
+    return picture;
+}
+
+void addPictures(QWidget* parent, std::span<const PictureRow> rows)
+{
+    for (const PictureRow& row : rows)
+        addPicture(parent, row);
 }
 
 }  // namespace crepomante

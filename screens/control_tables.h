@@ -45,11 +45,22 @@ struct RectRow {
     Colour fill = kBlack;
 };
 
+// A picture control: the picture at its natural size from the box's top-left corner, clipped to
+// the box. The resource is the path of a picture built into the program.
+struct PictureRow {
+    const char* name;
+    int left, top, width, height;
+    const char* resource;
+};
+
 // Builds a label that shows its text as plain text, wrapped at word boundaries inside its box.
 QLabel* addLabel(QWidget* parent, const LabelRow& row);
 void addLabels(QWidget* parent, std::span<const LabelRow> rows);
 
 QPushButton* addButton(QWidget* parent, const ButtonRow& row);
 void addButtons(QWidget* parent, std::span<const ButtonRow> rows);
+
+QLabel* addPicture(QWidget* parent, const PictureRow& row);
+void addPictures(QWidget* parent, std::span<const PictureRow> rows);
 
 }  // namespace crepomante

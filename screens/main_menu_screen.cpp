@@ -15,32 +15,53 @@ constexpr Colour kGreen = rgbColour(0, 255, 0);
 constexpr Colour kGrey = rgbColour(128, 128, 128);
 constexpr Colour kDarkRed = rgbColour(64, 0, 0);
 
+constexpr const char* kMenuPicture = ":/pictures/menu_picture.jpg";
+constexpr const char* kStripTexture = ":/pictures/strip_texture.jpg";
+
+// Coloured text straight on the black window.
+constexpr LabelRow title(const char* name, int left, int top, int width, int height,
+                         const char* text, Colour colour, double pointSize)
+{
+    return {name, left, top, width, height, text, Border::None, kBlack, colour, pointSize};
+}
+
+// clang-format off
 constexpr LabelRow kLabels[] = {
-    {"Label2", 3240, 240, 1695, 615, "Vedazid", Border::None, kBlack, kRed, 24},
-    {"Label3", 3120, 840, 2175, 375, "Crepomante", Border::None, kBlack, kWhite, 12},
-    {"Label1", 3240, 1920, 1935, 915, "by  Il Tessivento", Border::None, kBlack, kYellow, 18},
-    {"Label4", 2880, 2880, 2655, 375, "www.tessivento.example", Border::None, kBlack, kGreen, 9.75},
+    // name, left, top, width, height, text, colour, points
+    title("Label2", 3240,  240, 1695,  615, "Vedazid",                kRed,    24),
+    title("Label3", 3120,  840, 2175,  375, "Crepomante",             kWhite,  12),
+    title("Label1", 3240, 1920, 1935,  915, "by  Il Tessivento",      kYellow, 18),
+    title("Label4", 2880, 2880, 2655,  375, "www.tessivento.example", kGreen,  9.75),
 };
 
 constexpr RectRow kRects[] = {
+    // name, left, top, width, height, outline, filled, fill
     {"Shape1", 2760, 1800, 2775, 1575, kGrey},
-    {"Shape2", 0, 3840, 5655, 135, kWindowText, true, kDarkRed},
+    {"Shape2",    0, 3840, 5655,  135, kWindowText, true,  kDarkRed},
 };
 
-// The strip, Picture1, and what it holds; positions inside the strip are relative to it.
-constexpr int kStripLeft = 0, kStripTop = 3960, kStripWidth = 5655, kStripHeight = 1095;
-constexpr LineRow kStripLines[] = {{"Line1", 0, 0, 5640, 0, kWhite}};
-constexpr int kImage4Left = 3000, kImage4Top = 0, kImage4Width = 2985, kImage4Height = 2880;
+// The strip, Picture1: a framed surface that holds a picture control, a line and two buttons,
+// placed relative to the strip.
+constexpr PictureRow kStrip =
+    // name, left, top, width, height, picture
+    {"Picture1",    0, 3960, 5655, 1095, kStripTexture};
+constexpr PictureRow kStripPictures[] = {
+    {"Image4",   3000,    0, 2985, 2880, kStripTexture},
+};
+constexpr LineRow kStripLines[] = {
+    // name, x1, y1, x2, y2, colour
+    {"Line1",       0,    0, 5640,    0, kWhite},
+};
 constexpr ButtonRow kStripButtons[] = {
-    {"Command2", 3240, 240, 1095, 375, "&Help"},
-    {"Command1", 4680, 240, 735, 375, "&Esci"},
+    // name, left, top, width, height, caption
+    {"Command2", 3240,  240, 1095,  375, "&Help"},
+    {"Command1", 4680,  240,  735,  375, "&Esci"},
 };
 
 // "&Crea" lies on top of the strip, in one row with the strip's two buttons.
-constexpr ButtonRow kCreate{"Svampiri", 840, 4200, 1455, 375, "&Crea"};
-
-const QString kMenuPicture = QStringLiteral(":/pictures/menu_picture.jpg");
-const QString kStripTexture = QStringLiteral(":/pictures/strip_texture.jpg");
+constexpr ButtonRow kCreate =
+    {"Svampiri",  840, 4200, 1455,  375, "&Crea"};
+// clang-format on
 
 }  // namespace
 
@@ -56,7 +77,7 @@ MainMenuScreen::MainMenuScreen()
 void MainMenuScreen::buildSurface()
 {
     setBackground(kBlack);
-    setPicture(kMenuPicture);
+    setPicture(QString::fromLatin1(kMenuPicture));
     addRects(kRects);
     addLabels(this, kLabels);
 }
@@ -64,14 +85,13 @@ void MainMenuScreen::buildSurface()
 void MainMenuScreen::buildStrip()
 {
     auto* strip = new PaintedSurface(this);
-    strip->setObjectName(QStringLiteral("Picture1"));
-    strip->setGeometry(unitRect(kStripLeft, kStripTop, kStripWidth, kStripHeight));
+    strip->setObjectName(QString::fromLatin1(kStrip.name));
+    strip->setGeometry(unitRect(kStrip.left, kStrip.top, kStrip.width, kStrip.height));
     strip->setFrameStyle(QFrame::Box | QFrame::Plain);
     strip->setBackground(kDarkRed);
-    strip->setPicture(kStripTexture);
-    // Image4: the texture once more, further right; the strip's white line runs over both.
-    strip->addPictureBox(kStripTexture,
-                         unitRect(kImage4Left, kImage4Top, kImage4Width, kImage4Height));
+    strip->setPicture(QString::fromLatin1(kStrip.resource));
+    // Image4 shows the texture once more, further right; the strip's white line runs over both.
+    strip->addPictureBoxes(kStripPictures);
     strip->addLines(kStripLines);
     strip->setFocusPolicy(Qt::TabFocus);
 

@@ -25,9 +25,11 @@ void PaintedSurface::setPicture(const QString& resourcePath)
     update();
 }
 
-void PaintedSurface::addPictureBox(const QString& resourcePath, const QRect& box)
+void PaintedSurface::addPictureBoxes(std::span<const PictureRow> rows)
 {
-    pictureBoxes_.push_back({QPixmap(resourcePath), box});
+    for (const PictureRow& row : rows)
+        pictureBoxes_.push_back({QPixmap(QString::fromLatin1(row.resource)),
+                                 unitRect(row.left, row.top, row.width, row.height)});
     update();
 }
 

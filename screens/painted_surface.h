@@ -18,9 +18,8 @@ public:
 
     void setBackground(Colour colour);
     void setPicture(const QString& resourcePath);
-    // A picture control on the surface: drawn at its natural size, clipped to its box (pixels),
-    // beneath the surface's lines.
-    void addPictureBox(const QString& resourcePath, const QRect& box);
+    // Picture controls drawn on the surface itself, beneath its lines and rectangles.
+    void addPictureBoxes(std::span<const PictureRow> rows);
     void addLines(std::span<const LineRow> rows);
     void addRects(std::span<const RectRow> rows);
 

@@ -4,10 +4,6 @@
 
 #include "screens/sheet_fields.h"
 
-#include <array>
-
-class QLabel;
-
 namespace crepomante {
 
 // Stampav: the white, page-like copy of the sheet that goes to the printer.
@@ -41,9 +37,7 @@ private:
     void connectActions();
 
     CharacterSheet shown_;
-    std::array<QLabel*, kSheetFieldCount> valueLabels_{};
-    std::array<QLabel*, CharacterSheet::kDisciplineSlots> nameLabels_{};
-    std::array<QLabel*, CharacterSheet::kDisciplineSlots> ratingLabels_{};
+    SheetLabels labels_;
 };
 
 }  // namespace crepomante

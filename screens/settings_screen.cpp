@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringEncoder>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -16,25 +17,30 @@ namespace {
 
 constexpr WindowLayout kWindow{"Vedazid1", "Crepomante - by Tessivento -", 2505, 1500, 6990, 3105};
 
-constexpr LabelRow kLabels[] = {
-    {"Vl1", 2880, 120, 495, 255, "Clan", Border::Single, kInfoBackground},
-    {"Vl2", 2880, 600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
-};
-
 struct ComboRow {
     const char* name;
     int left, top, width, height;
     std::span<const std::string_view> items;
 };
 
-constexpr ComboRow kClanCombo{"Clancombo", 5040, 120, 1815, 315, kOfferedClans};
-constexpr ComboRow kGenerationCombo{"Gencombo", 5640, 600, 1215, 315, kOfferedGenerations};
+// clang-format off
+constexpr LabelRow kLabels[] = {
+    // name, left, top, width, height, text, border, background
+    {"Vl1",       2880,  120,  495, 255, "Clan",        Border::Single, kInfoBackground},
+    {"Vl2",       2880,  600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
+};
+
+constexpr ComboRow kClanCombo =
+    {"Clancombo", 5040,  120, 1815, 315, kOfferedClans};
+constexpr ComboRow kGenerationCombo =
+    {"Gencombo",  5640,  600, 1215, 315, kOfferedGenerations};
 
 constexpr ButtonRow kButtons[] = {
-    {"Vgenera", 2880, 2160, 1335, 375, "&Genera"},
-    {"Vritorna", 2880, 2640, 1335, 375, "&Menù"},
-    {"Command1", 6120, 2640, 735, 375, "&Esci"},
+    {"Vgenera",   2880, 2160, 1335, 375, "&Genera"},
+    {"Vritorna",  2880, 2640, 1335, 375, "&Menù"},
+    {"Command1",  6120, 2640,  735, 375, "&Esci"},
 };
+// clang-format on
 
 const QString kBackdrop = QStringLiteral(":/pictures/settings_backdrop.jpg");
 
@@ -57,6 +63,15 @@ QComboBox* addEditableCombo(QWidget* parent, const ComboRow& row)
     return combo;
 }
 
+// The box's text as UTF-8. UTF-8 has no form for half of a surrogate pair, which a paste can
+// bring: each becomes U+FFFD, the replacement character (QString::toUtf8 would write '?').
+std::string utf8Text(const QComboBox* box)
+{
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray text = toUtf8(box->lineEdit()->text());
+    return text.toStdString();
+}
+
 }  // namespace
 
 SettingsScreen::SettingsScreen()
@@ -70,12 +85,12 @@ SettingsScreen::SettingsScreen()
 
 std::string SettingsScreen::clanText() const
 {
-    return clanCombo_->lineEdit()->text().toStdString();
+    return utf8Text(clanCombo_);
 }
 
 std::string SettingsScreen::generationText() const
 {
-    return generationCombo_->lineEdit()->text().toStdString();
+    return utf8Text(generationCombo_);
 }
 
 void SettingsScreen::buildLabels()

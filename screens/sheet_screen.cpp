@@ -24,6 +24,7 @@ consteval std::string_view captionOf(std::string_view field)
 
 // clang-format off
 constexpr LabelRow kCaptions[] = {
+    // name, left, top, width, text
     caption("Label1",   120,  120,  615, captionOf("Clanlabel")),
     caption("Label2",   120,  480,  975, captionOf("Genelabel")),
     caption("Label26", 4560,  120, 1215, captionOf("Label27")),
@@ -43,56 +44,87 @@ constexpr LabelRow kCaptions[] = {
 };
 // clang-format on
 
-constexpr LabelRow value(const char* name, int left, int top, int width)
+// A value label, named after the sheet field it shows.
+consteval FieldRow value(const char* name, int left, int top, int width)
 {
-    return {name, left, top, width, 255, "", Border::Single, kInfoBackground};
+    return {{name, left, top, width, 255, "", Border::Single, kInfoBackground},
+            sheetField(name).text};
 }
 
-// In the order of the sheet's fields.
-constexpr LabelRow kValues[] = {
-    value("Clanlabel", 1680, 120, 2175),   value("Genelabel", 1680, 480, 2175),
-    value("Label27", 4680, 480, 975),      value("Label78", 1440, 960, 375),
-    value("Label79", 2040, 960, 375),      value("Label80", 2640, 960, 375),
-    value("Label88", 1440, 1320, 375),     value("Label89", 2040, 1320, 375),
-    value("Label90", 2640, 1320, 375),     value("Label68", 1440, 1680, 375),
-    value("Label69", 2040, 1680, 375),     value("Label70", 2640, 1680, 375),
-    value("Labelfuoco", 1680, 2160, 1215), value("Labelcac", 1680, 2520, 1215),
-    value("Labelem", 1680, 2880, 1215),    value("Labelinv", 1680, 3240, 1215),
-    value("Labelnas", 1680, 3600, 1215),   value("Labelocc", 1680, 3960, 1215),
-    value("Labelsch", 1680, 4320, 1215),   value("Labelss", 1680, 4680, 1215),
-    value("Labelriss", 1680, 5040, 1215),
+// clang-format off
+constexpr FieldRow kValues[] = {
+    // name, left, top, width
+    value("Clanlabel",  1680,  120, 2175),
+    value("Genelabel",  1680,  480, 2175),
+    value("Label27",    4680,  480,  975),
+    value("Label78",    1440,  960,  375),
+    value("Label79",    2040,  960,  375),
+    value("Label80",    2640,  960,  375),
+    value("Label88",    1440, 1320,  375),
+    value("Label89",    2040, 1320,  375),
+    value("Label90",    2640, 1320,  375),
+    value("Label68",    1440, 1680,  375),
+    value("Label69",    2040, 1680,  375),
+    value("Label70",    2640, 1680,  375),
+    value("Labelfuoco", 1680, 2160, 1215),
+    value("Labelcac",   1680, 2520, 1215),
+    value("Labelem",    1680, 2880, 1215),
+    value("Labelinv",   1680, 3240, 1215),
+    value("Labelnas",   1680, 3600, 1215),
+    value("Labelocc",   1680, 3960, 1215),
+    value("Labelsch",   1680, 4320, 1215),
+    value("Labelss",    1680, 4680, 1215),
+    value("Labelriss",  1680, 5040, 1215),
 };
-static_assert(std::size(kValues) == kSheetFieldCount);
+// clang-format on
+static_assert(showsEveryFieldOnce(kValues));
 
+// The name of a discipline, then its rating.
+constexpr SlotLabel kSlotName{"Labeld1", 975, 255, Border::Single, kInfoBackground};
+constexpr SlotLabel kSlotRating{"Labelg1", 255, 255, Border::None, kButtonFace};
+
+// clang-format off
 // Even slots in the left column, odd slots in the right one.
-struct SlotPlace {
-    int nameLeft, ratingLeft, top;
+constexpr SlotRow kSlots[] = {
+    // name left, rating left, top
+    {3240, 4200, 1320},
+    {4680, 5640, 1320},
+    {3240, 4200, 1800},
+    {4680, 5640, 1800},
+    {3240, 4200, 2280},
+    {4680, 5640, 2280},
 };
-constexpr SlotPlace kSlots[CharacterSheet::kDisciplineSlots] = {
-    {3240, 4200, 1320}, {4680, 5640, 1320}, {3240, 4200, 1800},
-    {4680, 5640, 1800}, {3240, 4200, 2280}, {4680, 5640, 2280},
-};
+// clang-format on
+static_assert(std::size(kSlots) == CharacterSheet::kDisciplineSlots);
 
+// clang-format off
 constexpr LineRow kLines[] = {
-    {"Line1", 0, 840, 6000, 840, kWhite},      {"Line6", 4320, 0, 4320, 840, kWhite},
-    {"Line3", 3120, 840, 3120, 5400, kWhite},  {"Line2", 0, 2040, 3120, 2040, kWhite},
-    {"Line4", 3120, 2760, 6000, 2760, kWhite}, {"Line5", 0, 5400, 6000, 5400, kWhite},
+    // name, x1, y1, x2, y2, colour
+    {"Line1",     0,  840, 6000,  840, kWhite},
+    {"Line6",  4320,    0, 4320,  840, kWhite},
+    {"Line3",  3120,  840, 3120, 5400, kWhite},
+    {"Line2",     0, 2040, 3120, 2040, kWhite},
+    {"Line4",  3120, 2760, 6000, 2760, kWhite},
+    {"Line5",     0, 5400, 6000, 5400, kWhite},
 };
 
-constexpr int kImageLeft = 3480, kImageTop = 3000, kImageWidth = 2175, kImageHeight = 2250;
+constexpr PictureRow kPictures[] = {
+    // name, left, top, width, height, picture
+    {"Image1", 3480, 3000, 2175, 2250, ":/pictures/moon_picture.jpg"},
+};
 
-constexpr int kButtonTop = 5520, kButtonHeight = 375;
 // In focus order.
 constexpr ButtonRow kButtons[] = {
-    {"Trigenera", 120, kButtonTop, 1455, kButtonHeight, "Ri&genera"},
-    {"Command1", 5160, kButtonTop, 735, kButtonHeight, "&Esci"},
-    {"Command2", 2640, kButtonTop, 975, kButtonHeight, "&Menù"},
-    {"Command3", 1680, kButtonTop, 855, kButtonHeight, "&Stampa"},
-    {"Command4", 3720, kButtonTop, 975, kButtonHeight, "&Ritorna"},
+    // name, left, top, width, height, caption
+    {"Trigenera",  120, 5520, 1455, 375, "Ri&genera"},
+    {"Command1",  5160, 5520,  735, 375, "&Esci"},
+    {"Command2",  2640, 5520,  975, 375, "&Menù"},
+    {"Command3",  1680, 5520,  855, 375, "&Stampa"},
+    {"Command4",  3720, 5520,  975, 375, "&Ritorna"},
 };
+// clang-format on
 
 const QString kBackdrop = QStringLiteral(":/pictures/sheet_backdrop.jpg");
-const QString kMoon = QStringLiteral(":/pictures/moon_picture.jpg");
 
 }  // namespace
 
@@ -117,22 +149,14 @@ void SheetScreen::roll(const GenerationInputs& inputs, RandomSource& random, Clo
 
 void SheetScreen::blankDisciplineSlots()
 {
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        sheet_.Labeld1[slot].clear();
-        nameLabels_[slot]->clear();
-        sheet_.Labelg1[slot].clear();
-        ratingLabels_[slot]->clear();
-    }
+    sheet_.Labeld1.fill({});
+    sheet_.Labelg1.fill({});
+    labels_.showSlots(sheet_);
 }
 
 void SheetScreen::showSheet()
 {
-    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
-        valueLabels_[i]->setText(QString::fromStdString(sheet_.*kSheetFields[i].text));
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        nameLabels_[slot]->setText(QString::fromStdString(sheet_.Labeld1[slot]));
-        ratingLabels_[slot]->setText(QString::fromStdString(sheet_.Labelg1[slot]));
-    }
+    labels_.show(sheet_);
 }
 
 void SheetScreen::buildCaptions()
@@ -142,30 +166,17 @@ void SheetScreen::buildCaptions()
 
 void SheetScreen::buildValueLabels()
 {
-    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
-        valueLabels_[i] = addLabel(this, kValues[i]);
+    labels_.addValues(this, kValues);
 }
 
 void SheetScreen::buildDisciplineSlots()
 {
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        const SlotPlace& place = kSlots[slot];
-        const QByteArray name = slotLabelName("Labeld1", slot).toLatin1();
-        const QByteArray rating = slotLabelName("Labelg1", slot).toLatin1();
-        nameLabels_[slot] = addLabel(this, {name.constData(), place.nameLeft, place.top, 975, 255,
-                                            "", Border::Single, kInfoBackground});
-        ratingLabels_[slot] = addLabel(this, {rating.constData(), place.ratingLeft, place.top, 255,
-                                              255, "", Border::None, kButtonFace});
-    }
+    labels_.addSlots(this, kSlots, kSlotName, kSlotRating);
 }
 
 void SheetScreen::buildPicture()
 {
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(unitRect(kImageLeft, kImageTop, kImageWidth, kImageHeight));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(kMoon));
+    addPictures(this, kPictures);
 }
 
 void SheetScreen::buildButtons()

@@ -6,10 +6,6 @@
 #include "generator/generation_state.h"
 #include "screens/sheet_fields.h"
 
-#include <array>
-
-class QLabel;
-
 namespace crepomante {
 
 class Clock;
@@ -51,9 +47,7 @@ private:
 
     CharacterSheet sheet_;
     GenerationState state_;
-    std::array<QLabel*, kSheetFieldCount> valueLabels_{};
-    std::array<QLabel*, CharacterSheet::kDisciplineSlots> nameLabels_{};
-    std::array<QLabel*, CharacterSheet::kDisciplineSlots> ratingLabels_{};
+    SheetLabels labels_;
 };
 
 }  // namespace crepomante

@@ -3,11 +3,12 @@
 
 #include "app/run_program.h"
 #include "app/screen_registry.h"
-#include "end_when_drawn.h"
+#include "report_first_frame.h"
 #include "screens/main_menu_screen.h"
 
 int main(int argc, char* argv[])
 {
-    return crepomante::runProgram(
-        argc, argv, [](crepomante::ScreenRegistry& screens) { endWhenDrawn(screens.mainMenu()); });
+    return crepomante::runProgram(argc, argv, [](crepomante::ScreenRegistry& screens) {
+        reportFirstFrame(screens.mainMenu());
+    });
 }

@@ -1,42 +1,44 @@
-"""Runs two programs in turns and prints the median wall time and peak memory of each.
+"""Starts two programs in turns and prints, for each, how long it took from its start until its
+window was on screen and how much memory it held at its peak up to then, with their ratios.
 
-Each run is timed from its start to its exit, and its peak resident memory is the kernel's own
-figure for that one process (wait4).  Usage: time_starts.py RUNS PROGRAM YARDSTICK
+Each program prints `drawn <CLOCK_MONOTONIC ns> <peak KiB>` once its first frame is on screen
+(bench/startup/report_first_frame.h) and ends.  The time runs from just before the process is
+spawned.  Figures are medians over the runs; the ratios are the medians of the ratios of the
+pairs, which follow the machine's load better than a ratio of two medians.
+
+Usage: time_starts.py RUNS PROGRAM YARDSTICK
 """
 import os
 import statistics
+import subprocess
 import sys
 import time
 
 
 def run(path):
-    start = time.perf_counter()
-    pid = os.posix_spawn(path, [path], os.environ)
-    _, status, usage = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - start
-    if status != 0:
-        sys.exit(f"{path} ended with status {status}")
-    return elapsed, usage.ru_maxrss  # KiB on Linux
+    start = time.monotonic_ns()
+    child = subprocess.run([path], stdout=subprocess.PIPE, check=True, text=True)
+    words = child.stdout.split()
+    if len(words) != 3 or words[0] != "drawn":
+        sys.exit(f"{path} printed {child.stdout!r}, not its first frame")
+    return (int(words[1]) - start) / 1e6, int(words[2]) / 1024  # ms, MiB
 
 
 def main():
     runs, program, yardstick = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     run(program), run(yardstick)  # warm-up: caches, fonts
-    figures = {program: [], yardstick: []}
-    for _ in range(runs):
-        for path in (program, yardstick):
-            figures[path].append(run(path))
+    pairs = [(run(program), run(yardstick)) for _ in range(runs)]
 
-    def median(path, i):
-        return statistics.median(f[i] for f in figures[path])
+    def row(title, unit, i):
+        p = statistics.median(pair[0][i] for pair in pairs)
+        y = statistics.median(pair[1][i] for pair in pairs)
+        ratios = sorted(pair[0][i] / pair[1][i] for pair in pairs)
+        print(f"{title}: program {p:.1f} {unit}, empty window {y:.1f} {unit}, "
+              f"ratio {statistics.median(ratios):.2f} (pairs {ratios[0]:.2f} to {ratios[-1]:.2f})")
 
-    t_p, t_y = median(program, 0) * 1000, median(yardstick, 0) * 1000
-    m_p, m_y = median(program, 1) / 1024, median(yardstick, 1) / 1024
-    print(f"runs: {runs} of each, in turns")
-    print(f"start to first paint, median: program {t_p:.1f} ms, empty window {t_y:.1f} ms, "
-          f"ratio {t_p / t_y:.2f}")
-    print(f"peak memory, median: program {m_p:.1f} MiB, empty window {m_y:.1f} MiB, "
-          f"ratio {m_p / m_y:.2f}")
+    print(f"runs: {runs} of each, in turns, median")
+    row("start to window on screen", "ms", 0)
+    row("peak memory up to then", "MiB", 1)
 
 
 if __name__ == "__main__":

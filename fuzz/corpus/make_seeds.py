@@ -137,6 +137,20 @@ ROLL_ARGUMENTS = {
     "bad_count": ["--clan", "Brujah", "--generation", "9", "--count", "-3"],
     "unknown_option_with_a_line_end": ["--clan", "Brujah", "--generation", "9", "--col\nour"],
     "stray_argument": ["--clan", "Brujah", "--generation", "9", "--", "--count"],
+    "seeded_mixed_crowd": ["--clan", "Brujah", "--clan", "Lasombra", "--generation", "12",
+                           "--generation", "4", "--count", "2", "--seed", "tavern"],
+    "codes_in_other_spellings": ["--code", "01AB-CD0E-1FGH1", "--code", "oiab cdoe lfghl",
+                                 "--format", "json"],
+    "unoffered_code_parts": ["--code", "E1AB-CD0E-1FGH1", "--code", "FWAB-CD0E-1FGH1",
+                             "--clan", "Lasombra", "--generation", "15"],
+    "bad_codes": ["--code", "1RAB-CD0E-1FGH1", "--code", "G1AB-CD0E-1FGH1", "--code", "0U"],
+    "code_clashes": ["--code", "01AB-CD0E-1FGH1", "--clan", "Brujah", "--count", "2",
+                     "--seed", "x"],
+    "pdf_on_letter": ["--clan", "Tremere", "--generation", "5", "--format", "pdf",
+                      "--output", "cards.pdf", "--paper", "letter"],
+    "other_forms_to_a_file": ["--clan", "Ventrue", "--generation", "6", "--format", "csv",
+                              "--output", "sheets.csv", "--format=markdown"],
+    "paper_without_pdf": ["--clan", "Brujah", "--generation", "9", "--paper", "a4"],
 }
 
 

@@ -35,5 +35,31 @@ TEST(RollerOutput, FullDeviceIsAWriteFailure)
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+// Ten million characters outlast the two seconds of reading, long enough for the progress line.
+const std::vector<std::string> kLongRun = {"--clan",  "Brujah",   "--generation", "9",
+                                           "--count", "10000000", "--format",     "json"};
+
+TEST(RollerProgress, ALongRunShowsItsProgressOnATerminalAndWipesIt)
+{
+    const RollerRun run = runRollerForAWhile(kLongRun, 2.0, /*errorOnTerminal=*/true);
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.err.rfind("\rcrepomante-roll: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), std::string::npos) << "one line, rewritten in place";
+    // The last count shown, then as many blanks over it, back at the line's start.
+    const std::size_t last = run.err.rfind("\rcrepomante-roll: ");
+    const std::size_t wipe = run.err.find('\r', last + 1);
+    ASSERT_NE(wipe, std::string::npos) << run.err;
+    const std::string shown = run.err.substr(last + 1, wipe - last - 1);
+    EXPECT_TRUE(shown.ends_with(" di 10000000")) << shown;
+    EXPECT_EQ(run.err.substr(wipe), "\r" + std::string(shown.size(), ' ') + "\r");
+}
+
+TEST(RollerProgress, NeverShowsWhenStandardErrorIsNoTerminal)
+{
+    const RollerRun run = runRollerForAWhile(kLongRun, 2.0, /*errorOnTerminal=*/false);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+}
+
 }  // namespace
 }  // namespace crepomante::cli::test

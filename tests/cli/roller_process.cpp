@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace crepomante::cli::test {
@@ -183,6 +184,55 @@ RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int
     // The roller's end closes its standard error, so the end of that pipe is the end of the run.
     ended = ended && drain({{roller.err.fd, &run.err}}, deadline, false);
     reap(roller.pid, !ended, run);
+    return run;
+}
+
+RollerRun runRollerForAWhile(const std::vector<std::string>& arguments, double seconds,
+                             bool errorOnTerminal)
+{
+    Fd outRead, outWrite, errRead, errWrite;
+    makePipe(outRead, outWrite);
+    if (errorOnTerminal) {
+        errRead.fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (errRead.fd < 0 || ::grantpt(errRead.fd) != 0 || ::unlockpt(errRead.fd) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        errWrite.fd = ::open(::ptsname(errRead.fd), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (errWrite.fd < 0)
+            throw std::runtime_error("cannot open the pseudo-terminal");
+        termios mode{};
+        ::tcgetattr(errWrite.fd, &mode);
+        ::cfmakeraw(&mode);  // the bytes as the roller wrote them
+        ::tcsetattr(errWrite.fd, TCSANOW, &mode);
+    } else {
+        makePipe(errRead, errWrite);
+    }
+    const pid_t pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
+    outWrite.reset();
+    errWrite.reset();
+
+    RollerRun run;
+    const auto readingEnds = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(seconds));
+    bool outOpen = true;
+    while (outOpen && Clock::now() < readingEnds) {
+        pollfd polled[2] = {{outRead.fd, POLLIN, 0}, {errRead.fd, POLLIN, 0}};
+        if (::poll(polled, 2, 50) <= 0)
+            continue;
+        char chunk[65536];
+        if (polled[0].revents)
+            outOpen = ::read(outRead.fd, chunk, sizeof chunk) > 0;  // read and dropped
+        if (polled[1].revents) {
+            const ssize_t got = ::read(errRead.fd, chunk, sizeof chunk);
+            if (got > 0)
+                run.err.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    outRead.reset();
+    // A terminal's reading end reports EIO, not an end of file, once the roller has closed it:
+    // drain takes either as the end.
+    const bool ended =
+        drain({{errRead.fd, &run.err}}, Clock::now() + std::chrono::seconds(60), false);
+    reap(pid, !ended, run);
     return run;
 }
 

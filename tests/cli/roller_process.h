@@ -27,6 +27,12 @@ RollerRun runRollerInto(const char* path, const std::vector<std::string>& argume
 // the pipe and waits for the roller to end; killed after guardSeconds. out holds the first line.
 RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int guardSeconds);
 
+// Starts the roller with its standard output on a pipe and its standard error on a pipe or, with
+// errorOnTerminal, on a pseudo-terminal; reads and drops its output for the given time, then
+// closes the pipe and collects standard error to the roller's end. out stays empty.
+RollerRun runRollerForAWhile(const std::vector<std::string>& arguments, double seconds,
+                             bool errorOnTerminal);
+
 // out split at its line ends; a last line without one counts too.
 std::vector<std::string> linesOf(const std::string& text);
 

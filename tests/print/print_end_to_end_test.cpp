@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -31,6 +32,21 @@ private:
     QtPlatform platform_{prompt_};
 
     // Prints, and waits for the queue to write the page out: exactly one new job, completed.
+    // The page of the rolled sheet's print layout, kept for the checks of what it shows.
+    QTemporaryDir kept_;
+    QString layoutPdf_;
+
+    static QPointF printableCorner()
+    {
+        return QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints().topLeft();
+    }
+
+    // The layout's client area on paper, in points: a logical pixel is 3/4 point.
+    static QRectF clientAreaOnPaper()
+    {
+        return {printableCorner(), QSizeF(5985 / 20.0, 5370 / 20.0)};
+    }
+
     void printAndWait(const std::function<void()>& print)
     {
         QFile::remove(server_.outputPdf());
@@ -78,9 +94,7 @@ private slots:
         const QPointF apart = topLeftOf(StandInPage::texts().last()) - first;
         QVERIFY2(qAbs(apart.x() - 180) < 1 && qAbs(apart.y() - 120) < 1,
                  qPrintable(QStringLiteral("%1 x %2 points apart").arg(apart.x()).arg(apart.y())));
-        const QPointF corner =
-            QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().paintRectPoints().topLeft();
-        const QPointF offset = first - corner;
+        const QPointF offset = first - printableCorner();
         // The glyphs begin a little inside the label's box, below its top more than beside it.
         QVERIFY2(
             qAbs(offset.x() - 30) < 3 && qAbs(offset.y() - 30) < 6,
@@ -102,11 +116,12 @@ private slots:
         PrintLayoutScreen& layout = screens.printLayout();
         QVERIFY(layout.isVisible());
 
+        // Every text but the thin mark's, which its box all but hides.
         QStringList texts;
         for (const QLabel* label : layout.findChildren<QLabel*>())
-            texts.append(label->text());
+            if (label->objectName() != u"Label20")
+                texts.append(label->text());
         QVERIFY(texts.contains(QStringLiteral("Tremere")));
-        QVERIFY(texts.contains(QStringLiteral("Label20")));
 
         printAndWait([&] { click(layout, "Command3"); });
         if (QTest::currentTestFailed())
@@ -119,6 +134,35 @@ private slots:
                                      QStringLiteral("Stampa"), QStringLiteral("Esci")}));
         for (const QPushButton* button : layout.findChildren<QPushButton*>())
             QVERIFY(button->isVisible());
+        layoutPdf_ = kept_.filePath(QStringLiteral("layout.pdf"));
+        QVERIFY(QFile::copy(pdf, layoutPdf_));
+    }
+
+    // Label20 is 15 units wide: its box shows a sliver of its caption. That sliver is on paper,
+    // and no word of the caption is in the page's text.
+    void theThinMarkPrintsAsWhatItsBoxShows()
+    {
+        QVERIFY2(!layoutPdf_.isEmpty(), "the layout was not printed");
+        constexpr int kDpi = 216;
+        const QImage page = pdfPageImage(layoutPdf_, kDpi);
+        const QRectF mark(printableCorner() + QPointF(2760 / 20.0, 4920 / 20.0),
+                          QSizeF(15 / 20.0, 135 / 20.0));
+        QVERIFY(inkInside(page, pointsToPixels(mark, kDpi)));
+        QVERIFY(!pdfShowsAny(pdfWords(layoutPdf_), {QStringLiteral("Label")}));
+    }
+
+    // The frame's right edge lies beyond the client area, and the frame's horizontal lines run
+    // past it: the window's edge cuts them on screen, and the page's edge on paper.
+    void thePrintedLayoutShowsNothingOutsideItsClientArea()
+    {
+        QVERIFY2(!layoutPdf_.isEmpty(), "the layout was not printed");
+        constexpr int kDpi = 216;
+        const QImage page = pdfPageImage(layoutPdf_, kDpi);
+        QVERIFY(!page.isNull());
+        const QRect client = pointsToPixels(clientAreaOnPaper(), kDpi);
+        QVERIFY(inkInside(page, client));
+        // A pixel more on each side for the edge pixels that anti-aliasing greys.
+        QVERIFY(!inkOutside(page, client.adjusted(-1, -1, 1, 1)));
     }
 };
 

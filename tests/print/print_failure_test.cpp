@@ -4,6 +4,7 @@
 #include "print_test_support.h"
 
 #include "app/qt_platform.h"
+#include "screens/plain_label.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,6 +86,28 @@ private slots:
             QVERIFY(!pdfShowsAny(words, StandInPage::buttonCaptions()));
         }
         QVERIFY(stateOf(page) == before);
+    }
+
+    // A pasted megabyte prints as far as its box shows it, as shapes: none of its words is in
+    // the page's text, and the page's other texts still are.
+    void aTextLongerThanItsBoxPrintsAsWhatItsBoxShows()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
+        QtPlatform platform(prompt);
+        StandInPage page;
+        auto* pasted = new PlainLabel(&page);
+        pasted->setGeometry(40, 200, 110, 40);
+        pasted->setText(QStringLiteral("Malkavian ").repeated(100000));
+        page.show();
+
+        platform.printPage(page);
+
+        QCOMPARE(pdfPageCount(prompt.pdfPath), 1);
+        const QStringList words = pdfWords(prompt.pdfPath);
+        QVERIFY(pdfShowsAll(words, StandInPage::texts()));
+        QVERIFY(!pdfShowsAny(words, {QStringLiteral("Malkavian")}));
     }
 
     // The click that ends the program may come with more events in the same batch; none of

@@ -6,12 +6,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <cups/cups.h>
 
+#include <cmath>
 #include <csignal>
+#include <functional>
 #include <sys/types.h>
 
 namespace crepomante::testing {
@@ -94,6 +97,19 @@ int pdfPageCount(const QString& path)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+QSizeF pdfPageSize(const QString& path)
+{
+    bool ok = false;
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}, &ok));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    if (!ok || !size.hasMatch())
+        return {};
+    return {size.captured(1).toDouble(), size.captured(2).toDouble()};
+}
+
 QStringList pdfWords(const QString& path)
 {
     const QString text = QString::fromUtf8(
@@ -114,6 +130,52 @@ QList<PdfWord> pdfWordBoxes(const QString& path)
         words.append(
             {match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()}});
     return words;
+}
+
+QImage pdfPageImage(const QString& path, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    bool ok = false;
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, prefix},
+            &ok);
+    return ok ? QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32)
+              : QImage();
+}
+
+namespace {
+
+bool inkWhere(const QImage& image, const std::function<bool(QPoint)>& counts)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (counts({x, y}) && image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+bool inkOutside(const QImage& image, const QRect& rect)
+{
+    return inkWhere(image, [&rect](QPoint pixel) { return !rect.contains(pixel); });
+}
+
+bool inkInside(const QImage& image, const QRect& rect)
+{
+    return inkWhere(image, [&rect](QPoint pixel) { return rect.contains(pixel); });
+}
+
+QRect pointsToPixels(const QRectF& points, int dpi)
+{
+    const double scale = dpi / 72.0;
+    const QRectF pixels(points.topLeft() * scale, points.size() * scale);
+    return QRect(QPoint(static_cast<int>(std::floor(pixels.left())),
+                        static_cast<int>(std::floor(pixels.top()))),
+                 QPoint(static_cast<int>(std::ceil(pixels.right())) - 1,
+                        static_cast<int>(std::ceil(pixels.bottom())) - 1));
 }
 
 bool pdfShowsAll(const QStringList& words, const QStringList& texts)
@@ -171,6 +233,19 @@ bool CupsTestServer::run(const QString& tool, const QStringList& arguments) cons
     bool ok = false;
     runTool(tool, arguments, &ok);
     return ok;
+}
+
+bool CupsTestServer::writeQueuePpd(const QString& path,
+                                   const std::function<QByteArray(QByteArray)>& change) const
+{
+    QFile queuePpd(dir_ + QStringLiteral("/ppd/") + queue() + QStringLiteral(".ppd"));
+    if (!queuePpd.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = queuePpd.readAll();
+    const QByteArray changed = change(text);
+    QFile out(path);
+    return changed != text && out.open(QIODevice::WriteOnly) &&
+           out.write(changed) == changed.size();
 }
 
 int CupsTestServer::jobCount() const

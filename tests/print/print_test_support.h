@@ -5,13 +5,17 @@
 
 #include "app/print_failure_prompt.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace crepomante::testing {
@@ -60,8 +64,20 @@ struct PdfWord {
 };
 
 int pdfPageCount(const QString& path);
+// The first page's size in points, or an empty size.
+QSizeF pdfPageSize(const QString& path);
 QStringList pdfWords(const QString& path);
 QList<PdfWord> pdfWordBoxes(const QString& path);
+
+// The PDF's first page as pdftoppm draws it at the given dots per inch.
+QImage pdfPageImage(const QString& path, int dpi);
+// Whether any pixel of the image, outside the rectangle, is other than white.
+bool inkOutside(const QImage& image, const QRect& rect);
+// Whether any pixel of the image, inside the rectangle, is other than white.
+bool inkInside(const QImage& image, const QRect& rect);
+// A rectangle given in points from the paper's top-left corner, in the pixels of an image drawn
+// at the given dots per inch: the smallest one of whole pixels that holds it.
+QRect pointsToPixels(const QRectF& points, int dpi);
 
 // Every word of every text, in the PDF's words.
 bool pdfShowsAll(const QStringList& pdfWords, const QStringList& texts);
@@ -83,6 +99,11 @@ public:
     bool freeze(bool frozen) const;
     // Runs a CUPS command-line tool (lpadmin, cupsdisable, ...) against this server.
     bool run(const QString& tool, const QStringList& arguments) const;
+
+    // Writes the queue's PPD file, as changed by the function, to the path; false when it is
+    // unchanged or cannot be written.
+    bool writeQueuePpd(const QString& path,
+                       const std::function<QByteArray(QByteArray)>& change) const;
 
     QString outputPdf() const { return dir_ + QStringLiteral("/out/page.pdf"); }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cli/card_output.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace crepomante::cli {
+
+// The card document lives in a module of its own, loaded only when cards are asked for, so that
+// the roller's text and JSON forms never load the widgets, the fonts or a display platform.
+// The module and the roller come from one build: they share CardDocument and CharacterSheet.
+
+// The module's file name, and the one function it exports (with C linkage, so that its name
+// is this text): it opens a card document as openCardDocument promises, handing over ownership.
+inline constexpr char kCardModuleFileName[] = "crepomante-cards.so";
+inline constexpr char kCardModuleEntry[] = "crepomante_open_card_document";
+using CardModuleEntry = CardDocument* (*)(const std::string& path, Paper paper,
+                                          std::string& problem);
+
+// Where openCardDocument looks for the module, first found first: beside the running program
+// (as in the build tree), then in the program's own folder of the installed library folder.
+std::vector<std::string> cardModulePlaces();
+
+// Opens a card document through the module at modulePath. The module stays loaded to the end of
+// the process, since the documents it made run its code.
+std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
+                                                   const std::string& path, Paper paper,
+                                                   std::string& problem);
+
+}  // namespace crepomante::cli

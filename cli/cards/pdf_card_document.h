@@ -1,0 +1,53 @@
+#pragma once
+
+#include "card_page.h"
+#include "cli/card_output.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+#include <optional>
+
+class QApplication;
+
+namespace crepomante {
+class PrintLayoutScreen;
+}
+
+namespace crepomante::cli {
+
+// Cards drawn by the print layout itself: one layout, refilled for each card, drawn into a PDF
+// file that is written out a page at a time.
+class PdfCardDocument final : public CardDocument {
+public:
+    // Makes the application the widgets need when the process has none yet (on Qt's offscreen
+    // platform: cards never reach a screen), and fails when it has a non-widget one.
+    static std::unique_ptr<CardDocument> open(const std::string& path, Paper paper,
+                                              std::string& problem);
+    ~PdfCardDocument() override;
+
+    bool add(const CharacterSheet& sheet, std::string_view code) override;
+    bool finish() override;
+
+private:
+    PdfCardDocument();
+    bool begin(const std::string& path, Paper paper, std::string& problem);
+    void drawCard(const QRect& place);
+    void drawCutLine(const QRect& card);
+    void drawCode(const QRect& box, std::string_view code);
+    bool written() const;
+
+    // Declared first so that it goes last, after every widget.
+    std::unique_ptr<QApplication> ownApplication_;
+    std::unique_ptr<PrintLayoutScreen> layout_;
+    QFile file_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    std::optional<CardPage> page_;
+    int cardsOnPage_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace crepomante::cli

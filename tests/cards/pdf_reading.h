@@ -1,0 +1,62 @@
+#pragma once
+
+// Reading a PDF back with poppler's command-line tools, as someone checking the file would:
+// pdfinfo for its pages, pdftotext for its words and where they stand, pdftoppm for its ink.
+
+#include <string>
+#include <vector>
+
+namespace crepomante::cli::test {
+
+// A box in points (1/72 inch) from the page's top-left corner.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    bool contains(const Box& inner) const
+    {
+        return inner.left >= left && inner.right <= right && inner.top >= top &&
+               inner.bottom <= bottom;
+    }
+};
+
+struct Word {
+    int page = 0;  // from 1
+    Box box;
+    std::string text;
+};
+
+// What pdfinfo says the file has: its page count and its first page's size in points.
+struct PdfInfo {
+    int pages = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+PdfInfo readPdfInfo(const std::string& pdf);
+
+// Every word pdftotext finds, with its box.
+std::vector<Word> readWords(const std::string& pdf);
+
+// A page's ink, read at four pixels a point.
+class PageImage {
+public:
+    PageImage(const std::string& pdf, int page);
+
+    // The grey cut rectangles drawn on the page: lines of a mid grey, never black or a light
+    // fill, as long as a card's side. Each rectangle runs along the middle of its lines.
+    std::vector<Box> cutRectangles() const;
+
+    // How many dark pixels lie inside the box.
+    int darkPixelsIn(const Box& box) const;
+
+    // How many dark pixels lie outside all of the boxes.
+    int darkPixelsOutside(const std::vector<Box>& boxes) const;
+
+private:
+    unsigned char at(int x, int y) const;
+    bool isCutGrey(int x, int y) const;
+
+    int width_ = 0, height_ = 0;
+    std::string pixels_;
+};
+
+}  // namespace crepomante::cli::test
