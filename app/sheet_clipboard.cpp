@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QString>
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -34,8 +35,9 @@ void addCopyShortcuts(QWidget& window, std::function<const CharacterSheet&()> sh
     auto* asMarkdown = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
     QObject::connect(asText, &QShortcut::activated, &window,
                      [shown] { copyToClipboard(shown(), ClipboardForm::Text); });
-    QObject::connect(asMarkdown, &QShortcut::activated, &window,
-                     [shown = std::move(shown)] { copyToClipboard(shown(), ClipboardForm::Markdown); });
+    QObject::connect(asMarkdown, &QShortcut::activated, &window, [shown = std::move(shown)] {
+        copyToClipboard(shown(), ClipboardForm::Markdown);
+    });
 }
 
 }  // namespace crepomante

@@ -44,8 +44,8 @@ private slots:
         QTest::addColumn<Where>("where");
         QTest::addColumn<QKeyCombination>("keys");
         QTest::addColumn<bool>("markdown");
-        for (const auto& [name, where] : {std::pair{"sheet", Where::Sheet},
-                                          std::pair{"print layout", Where::PrintLayout}}) {
+        for (const auto& [name, where] :
+             {std::pair{"sheet", Where::Sheet}, std::pair{"print layout", Where::PrintLayout}}) {
             QTest::addRow("%s: Ctrl+C copies the text form", name)
                 << where << QKeyCombination(Qt::ControlModifier, Qt::Key_C) << false;
             QTest::addRow("%s: Ctrl+Insert copies the text form", name)
@@ -64,8 +64,9 @@ private slots:
         Program program;
         ScreenWindow& window = showScreen(program, where);
         const CharacterSheet& sheet = program.screens.sheet().sheet();
-        const std::string expected = markdown ? std::string(cli::SheetMarkdownWriter().write(sheet, {}))
-                                              : std::string(cli::SheetTextWriter().write(sheet, {}));
+        const std::string expected = markdown
+                                         ? std::string(cli::SheetMarkdownWriter().write(sheet, {}))
+                                         : std::string(cli::SheetTextWriter().write(sheet, {}));
         QGuiApplication::clipboard()->clear();
         QWidget* focused = QApplication::focusWidget();
         const QImage before = window.grab().toImage();
