@@ -99,10 +99,6 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
 int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
 {
     const std::unique_ptr<WrittenForm> form = writtenFormFor(options.format);
-    if (!form) {
-        tell("questo formato non è ancora disponibile");
-        return kBadUse;
-    }
     int fd = STDOUT_FILENO;
     if (!options.outputPath.empty()) {
         fd = ::open(options.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -1,6 +1,8 @@
 #include "cli/written_form.h"
 
+#include "cli/sheet_csv.h"
 #include "cli/sheet_json.h"
+#include "cli/sheet_markdown.h"
 #include "cli/sheet_text.h"
 
 namespace crepomante::cli {
@@ -33,8 +35,8 @@ std::unique_ptr<WrittenForm> writtenFormFor(OutputFormat format)
     switch (format) {
     case OutputFormat::Text: return std::make_unique<FormOf<SheetTextWriter>>();
     case OutputFormat::Json: return std::make_unique<FormOf<SheetJsonWriter>>();
-    case OutputFormat::Csv:
-    case OutputFormat::Markdown:
+    case OutputFormat::Csv: return std::make_unique<FormOf<SheetCsvWriter>>();
+    case OutputFormat::Markdown: return std::make_unique<FormOf<SheetMarkdownWriter>>();
     case OutputFormat::Pdf: break;
     }
     return nullptr;

@@ -24,7 +24,7 @@ public:
 };
 
 // The writer of a form that goes to a byte stream; nothing for the PDF cards, which are a
-// document of their own, and for a form this build cannot write.
+// document of their own.
 std::unique_ptr<WrittenForm> writtenFormFor(OutputFormat format);
 
 }  // namespace crepomante::cli

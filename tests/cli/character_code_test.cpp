@@ -116,7 +116,7 @@ TEST_P(EveryFormTest, ShowsEachCodeInOrderAndTheCodesRollTheSameBytes)
     EXPECT_EQ(runRoller(again).out, batch.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, EveryFormTest, testing::Values("text", "json"),
+INSTANTIATE_TEST_SUITE_P(Roller, EveryFormTest, testing::Values("text", "json", "csv", "markdown"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -22,7 +22,7 @@ TEST_P(ClosedPipeTest, EndsTheRollerQuietlyWithStatusZero)
     EXPECT_FALSE(run.out.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, ClosedPipeTest, testing::Values("json", "text"),
+INSTANTIATE_TEST_SUITE_P(Roller, ClosedPipeTest, testing::Values("json", "text", "csv", "markdown"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -20,14 +20,16 @@ std::string contentsOf(const std::filesystem::path& path)
     return text.str();
 }
 
-class OutputFileTest : public testing::TestWithParam<const char*> {
+class OutputFileTest : public testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove(path_); }
     const std::filesystem::path path_ = std::filesystem::temp_directory_path() /
                                         ("crepomante-roll-" + std::to_string(::getpid()) + ".out");
 };
 
-TEST_P(OutputFileTest, GetsWhatStandardOutputWouldGet)
+class OutputFormTest : public OutputFileTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OutputFormTest, GetsWhatStandardOutputWouldGet)
 {
     const std::vector<std::string> arguments = {"--clan",   "Brujah",  "--generation", "9",
                                                 "--count",  "30",      "--seed",       "file",
@@ -47,20 +49,39 @@ TEST_P(OutputFileTest, GetsWhatStandardOutputWouldGet)
     EXPECT_EQ(contentsOf(path_), toStdout.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, OutputFileTest, testing::Values("text", "json"),
+INSTANTIATE_TEST_SUITE_P(Roller, OutputFormTest, testing::Values("text", "json", "csv", "markdown"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
 
-TEST(RollerOutputFile, ThatCannotBeOpenedIsAWriteFailure)
+TEST_F(OutputFileTest, TakesThePdfCardsOnEitherPaper)
 {
-    const RollerRun run = runRoller(
-        {"--clan", "Brujah", "--generation", "9", "--output", "/nonexistent-folder/sheets.txt"});
+    for (const char* paper : {"a4", "letter"}) {
+        const RollerRun run =
+            runRoller({"--clan", "Tremere", "--generation", "5", "--count", "5", "--format", "pdf",
+                       "--paper", paper, "--output", path_.string()});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(contentsOf(path_).rfind("%PDF-", 0), 0u) << paper;
+    }
+}
+
+class UnopenableOutputTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnopenableOutputTest, IsAWriteFailureNamingTheFile)
+{
+    const RollerRun run = runRoller({"--clan", "Brujah", "--generation", "9", "--format",
+                                     GetParam(), "--output", "/nonexistent-folder/sheets"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("/nonexistent-folder/sheets.txt"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\"/nonexistent-folder/sheets\""), std::string::npos) << run.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Roller, UnopenableOutputTest, testing::Values("text", "pdf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace crepomante::cli::test
