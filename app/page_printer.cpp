@@ -3,7 +3,6 @@
 #include "screens/print_page.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -35,14 +34,21 @@ bool printPageOn(QWidget& page, QPrinter& printer)
            printer.printerState() != QPrinter::Error;
 }
 
-bool writePagePdf(QWidget& page, const QString& path)
+QPageLayout printerlessPageLayout()
+{
+    // The printable area of CUPS's generic PDF printer on A4, which most printers' drivers
+    // give no less room than.
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
+                       QPageLayout::Point);
+}
+
+bool writePagePdf(QWidget& page, const QString& path, const QPageLayout& layout)
 {
     // QPdfWriter rather than a QPrinter: a QPrinter asks the print service for its default
     // printer, which is the very service that may have just failed.
     QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(layout);
     writer.setTitle(QStringLiteral("Crepomante"));
     writer.setCreator(QStringLiteral("Crepomante"));
     return drawPage(page, writer, writer.resolution());

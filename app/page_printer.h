@@ -1,5 +1,6 @@
 #pragma once
 
+class QPageLayout;
 class QPrinter;
 class QString;
 class QWidget;
@@ -14,7 +15,13 @@ namespace crepomante {
 // Onto a printer that is set up and ready.
 bool printPageOn(QWidget& page, QPrinter& printer);
 
-// Into a PDF file at the path, written without asking the print service anything.
-bool writePagePdf(QWidget& page, const QString& path);
+// Into a PDF file at the path, on paper of the layout and at the corner of its printable area,
+// written without asking the print service anything. Given the printer's own layout, the page
+// lands in the file where it lands on the printer's paper.
+bool writePagePdf(QWidget& page, const QString& path, const QPageLayout& layout);
+
+// The layout for a PDF file when no printer has told its own: A4, with the margins of CUPS's
+// generic PDF printer.
+QPageLayout printerlessPageLayout();
 
 }  // namespace crepomante

@@ -1,11 +1,16 @@
 #include "print_service.h"
 
+#include <QEventLoop>
 #include <QLibrary>
+#include <QTimer>
 
 #include <cups/cups.h>
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 namespace crepomante {
 namespace {
@@ -113,6 +118,34 @@ PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout)
     if (option(*dest, "printer-state") == "5")  // IPP_PSTATE_STOPPED
         return PrintProblem::PrinterStopped;
     return PrintProblem::None;
+}
+
+PrintProblem checkDefaultPrinterWhileWaiting(std::chrono::milliseconds timeout,
+                                             std::chrono::milliseconds deadline)
+{
+    // Shared with the asking thread, which may still be waiting for the service long after
+    // the caller has given up on it and gone on, or the program has ended.
+    struct Pending {
+        std::mutex mutex;
+        std::optional<PrintProblem> answer;
+        QEventLoop* waiting = nullptr;
+    };
+    const auto pending = std::make_shared<Pending>();
+    QEventLoop loop;
+    pending->waiting = &loop;
+    std::thread([pending, timeout] {
+        const PrintProblem problem = checkDefaultPrinter(timeout);
+        const std::lock_guard lock(pending->mutex);
+        pending->answer = problem;
+        if (pending->waiting)
+            QMetaObject::invokeMethod(pending->waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    }).detach();
+    QTimer::singleShot(deadline, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    const std::lock_guard lock(pending->mutex);
+    pending->waiting = nullptr;
+    return pending->answer.value_or(PrintProblem::NoService);
 }
 
 PrintProblem lastJobProblem()

@@ -19,6 +19,14 @@ enum class PrintProblem {
 // timeout even when the service has stalled (Qt's own queries have no such bound).
 PrintProblem checkDefaultPrinter(std::chrono::milliseconds timeout);
 
+// Asks as checkDefaultPrinter does, but on a thread of its own, while this thread's event loop
+// goes on: windows keep painting, and input reaches its handlers as usual. Returns within the
+// deadline, NoService when no answer has come by then; returns at once, with NoService too, when
+// the event loops are told to end meanwhile. The thread that asks may outlive the call: it holds
+// nothing of the caller's.
+PrintProblem checkDefaultPrinterWhileWaiting(std::chrono::milliseconds timeout,
+                                             std::chrono::milliseconds deadline);
+
 // How the print service answered the last request made from this thread. Qt's print engine
 // sends the job when its painter ends, but does not say whether the service took it; this does.
 PrintProblem lastJobProblem();

@@ -13,8 +13,10 @@
 namespace crepomante {
 namespace {
 
-// Long enough for a busy server, short enough that a stalled one does not freeze the screen.
-constexpr std::chrono::milliseconds kServiceTimeout{2000};
+// Long enough for a busy server to answer each request. The windows go on painting while it is
+// asked, and the user hears within the deadline when it does not answer.
+constexpr std::chrono::milliseconds kServiceTimeout{1000};
+constexpr std::chrono::milliseconds kServiceDeadline{2000};
 
 QString reasonFor(PrintProblem problem)
 {
@@ -59,12 +61,14 @@ protected:
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
+    : pdfLayout_(printerlessPageLayout())
+    , ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
     , prompt_(*ownPrompt_)
 {}
 
 QtPlatform::QtPlatform(PrintFailurePrompt& prompt)
-    : prompt_(prompt)
+    : pdfLayout_(printerlessPageLayout())
+    , prompt_(prompt)
 {}
 
 QtPlatform::~QtPlatform() = default;
@@ -88,15 +92,21 @@ void QtPlatform::endProgram()
 void QtPlatform::printPage(QWidget& page)
 {
     const QString failure = printOnDefaultPrinter(page);
+    // The program may have ended while the print service was asked: nothing more to tell.
+    if (endedFilter_)
+        return;
     if (!failure.isEmpty())
         offerPdf(page, failure);
 }
 
 QString QtPlatform::printOnDefaultPrinter(QWidget& page)
 {
-    // Asked first, and with a bound: the printer lookups that follow may wait for minutes.
-    if (const PrintProblem problem = checkDefaultPrinter(kServiceTimeout);
-        problem != PrintProblem::None)
+    // Asked first, and with a bound: the printer lookups that follow may wait for minutes. The
+    // screen graph keeps the print layout's buttons hidden meanwhile, so nothing else starts.
+    const PrintProblem problem = checkDefaultPrinterWhileWaiting(kServiceTimeout, kServiceDeadline);
+    if (endedFilter_)
+        return {};
+    if (problem != PrintProblem::None)
         return reasonFor(problem);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull())
@@ -104,6 +114,7 @@ QString QtPlatform::printOnDefaultPrinter(QWidget& page)
 
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Crepomante"));
+    pdfLayout_ = printer.pageLayout();
     if (!printPageOn(page, printer))
         return QStringLiteral("Impossibile stampare la scheda: la stampa non si è potuta avviare.");
     // The job left when the painter ended; Qt does not say whether the service took it.
@@ -117,7 +128,7 @@ void QtPlatform::offerPdf(QWidget& page, const QString& reason)
     const QString path = prompt_.choosePdfPath();
     if (path.isEmpty())
         return;
-    if (!writePagePdf(page, path))
+    if (!writePagePdf(page, path, pdfLayout_))
         prompt_.tellPdfFailed(QStringLiteral("Impossibile salvare la scheda nel file %1.")
                                   .arg(QDir::toNativeSeparators(path)));
 }

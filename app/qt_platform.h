@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QPageLayout>
+
 #include <memory>
 
 class QObject;
@@ -36,6 +38,9 @@ private:
     QString printOnDefaultPrinter(QWidget& page);
     void offerPdf(QWidget& page, const QString& reason);
 
+    // The default printer's paper and printable area as last seen, so that a PDF file offered
+    // after a failure holds the page where the printer puts it.
+    QPageLayout pdfLayout_;
     std::unique_ptr<PrintFailurePrompt> ownPrompt_;
     PrintFailurePrompt& prompt_;
     std::unique_ptr<QObject> endedFilter_;

@@ -4,6 +4,7 @@
 #include "screen_registry.h"
 
 #include "app/platform.h"
+#include "app/sheet_clipboard.h"
 #include "generator/generate_sheet.h"
 #include "screens/help_screen.h"
 #include "screens/main_menu_screen.h"
@@ -86,6 +87,7 @@ void ScreenRegistry::connectSheet()
                      [this] { moveTo(ScreenId::Sheet, ScreenId::Settings); });
     QObject::connect(&sheet, &SheetScreen::exitRequested, &sheet, [this] { endProgram(); });
     QObject::connect(&sheet, &ScreenWindow::closeRequested, &sheet, [this] { endProgram(); });
+    addCopyShortcuts(sheet, [&sheet]() -> const CharacterSheet& { return sheet.sheet(); });
 }
 
 void ScreenRegistry::rollSheet(std::int16_t ratingBonusThreshold)
@@ -116,6 +118,7 @@ void ScreenRegistry::connectPrintLayout()
                      [this] { printThePage(); });
     QObject::connect(&layout, &PrintLayoutScreen::exitRequested, &layout, [this] { endProgram(); });
     QObject::connect(&layout, &ScreenWindow::closeRequested, &layout, [this] { endProgram(); });
+    addCopyShortcuts(layout, [&layout]() -> const CharacterSheet& { return layout.shown(); });
 }
 
 void ScreenRegistry::printThePage()

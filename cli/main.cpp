@@ -112,6 +112,7 @@ int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& pro
         }
     }
     OutputStream out(fd);
+    out.write(form->header());
     rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
         return out.write(form->write(sheet, code));
     });

@@ -48,7 +48,7 @@ const std::array<OptionRow, 10>& optionRows()
         {{u"seed"_s},
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
-        {{u"code"_s}, "CODICE", "ritira il personaggio di quel codice"},
+        {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
         {{u"format"_s},
          "FORMATO",
          "text: una scheda da leggere per personaggio (se manca); json: un oggetto JSON per "
@@ -351,9 +351,9 @@ std::string usageText()
     }
     text += "\n"
             "--clan e --generation si possono ripetere: ogni personaggio ne prende uno a\n"
-            "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo ritira\n"
-            "uguale con --code (ripetibile); un clan o una generazione fuori elenco va\n"
-            "ridato con --clan o --generation accanto al codice.\n"
+            "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo rifà\n"
+            "uguale con --code; un clan o una generazione fuori elenco va ridato con\n"
+            "--clan o --generation accanto al codice.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"

@@ -15,8 +15,10 @@ namespace crepomante::cli {
 //    "abilities":{"Armi da Fuoco","Comb. C.a C.","Empatia","Investigare","Nascondersi",
 //                 "Occulto","Schivare","Sesto Senso","Rissa"},
 //    "disciplines":[{"name":…,"rating":…} × 6],"code":…}
-// Every value is the sheet's text ("" for an empty field). Non-ASCII text stays UTF-8; a byte
-// that is not valid UTF-8 comes out as U+FFFD, so every line is valid JSON whatever the texts.
+// The keys are the sheet vocabulary's. Every value is the sheet's text ("" for an empty field),
+// spelled as nlohmann's dump() spells it: \" \\ \b \f \n \r \t, other control characters as
+// lowercase \u00xx, "/" and non-ASCII as they are; a byte that is not valid UTF-8 comes out as
+// U+FFFD, so every line is valid JSON whatever the texts.
 class SheetJsonWriter {
 public:
     SheetJsonWriter();

@@ -9,6 +9,14 @@ namespace {
 template <typename Writer>
 class FormOf final : public WrittenForm {
 public:
+    std::string_view header() override
+    {
+        if constexpr (requires { Writer::header(); })
+            return Writer::header();
+        else
+            return {};
+    }
+
     std::string_view write(const CharacterSheet& sheet, std::string_view code) override
     {
         return writer_.write(sheet, code);

@@ -16,6 +16,9 @@ class WrittenForm {
 public:
     virtual ~WrittenForm() = default;
 
+    // What comes once before the first sheet, such as a header row; nothing for most forms.
+    virtual std::string_view header() { return {}; }
+
     // The sheet in this form, with its code; valid until the next call.
     virtual std::string_view write(const CharacterSheet& sheet, std::string_view code) = 0;
 };

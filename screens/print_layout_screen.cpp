@@ -158,6 +158,7 @@ PrintLayoutScreen::PrintLayoutScreen()
 
 void PrintLayoutScreen::copyFrom(const CharacterSheet& sheet)
 {
+    shown_ = sheet;
     labels_.show(sheet);
 }
 

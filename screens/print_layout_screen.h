@@ -16,6 +16,9 @@ public:
     // Copies every value of the sheet onto this layout, texts unchanged.
     void copyFrom(const CharacterSheet& sheet);
 
+    // The sheet as last copied: what the layout shows.
+    const CharacterSheet& shown() const { return shown_; }
+
     // Hides or shows the four buttons, in their order, so that they stay off the printed page.
     void setButtonsVisible(bool visible);
 
@@ -33,6 +36,7 @@ private:
     void buildButtons();
     void connectActions();
 
+    CharacterSheet shown_;
     SheetLabels labels_;
 };
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringEncoder>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -24,7 +25,7 @@ struct ComboRow {
 
 // clang-format off
 constexpr LabelRow kLabels[] = {
-    // name, left, top, width, height, text
+    // name, left, top, width, height, text, border, background
     {"Vl1",       2880,  120,  495, 255, "Clan",        Border::Single, kInfoBackground},
     {"Vl2",       2880,  600, 1095, 255, "Generazione", Border::Single, kInfoBackground},
 };
@@ -62,6 +63,15 @@ QComboBox* addEditableCombo(QWidget* parent, const ComboRow& row)
     return combo;
 }
 
+// The box's text as UTF-8. UTF-8 has no form for half of a surrogate pair, which a paste can
+// bring: each becomes U+FFFD, the replacement character (QString::toUtf8 would write '?').
+std::string utf8Text(const QComboBox* box)
+{
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray text = toUtf8(box->lineEdit()->text());
+    return text.toStdString();
+}
+
 }  // namespace
 
 SettingsScreen::SettingsScreen()
@@ -75,12 +85,12 @@ SettingsScreen::SettingsScreen()
 
 std::string SettingsScreen::clanText() const
 {
-    return clanCombo_->lineEdit()->text().toStdString();
+    return utf8Text(clanCombo_);
 }
 
 std::string SettingsScreen::generationText() const
 {
-    return generationCombo_->lineEdit()->text().toStdString();
+    return utf8Text(generationCombo_);
 }
 
 void SettingsScreen::buildLabels()

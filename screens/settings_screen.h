@@ -16,7 +16,8 @@ class SettingsScreen : public ScreenWindow {
 public:
     SettingsScreen();
 
-    // The boxes' texts exactly as the user left them, typed or picked, as UTF-8.
+    // The boxes' texts exactly as the user left them, typed or picked, as UTF-8; half of a
+    // surrogate pair becomes U+FFFD.
     std::string clanText() const;
     std::string generationText() const;
 

@@ -91,6 +91,36 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--clan", "x\ty", "--generation", "15"}}),
     [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
+class EveryFormTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryFormTest, ShowsEachCodeInOrderAndTheCodesRollTheSameBytes)
+{
+    const std::vector<std::string> crowd = {"--clan",       "Gangrel", "--clan",       "Nosferatu",
+                                            "--generation", "7",       "--generation", "12",
+                                            "--count",      "6",       "--seed",       "forms"};
+    std::vector<std::string> codes;
+    for (const Json& sheet : jsonLinesOf(runRoller(joined(crowd, {"--format", "json"}))))
+        codes.push_back(sheet["code"]);
+    ASSERT_EQ(codes.size(), 6u);
+
+    const RollerRun batch = runRoller(joined(crowd, {"--format", GetParam()}));
+    ASSERT_EQ(batch.exitStatus, 0) << batch.err;
+    std::vector<std::string> again = {"--format", GetParam()};
+    std::size_t from = 0;
+    for (const std::string& code : codes) {
+        const std::size_t at = batch.out.find(code, from);
+        ASSERT_NE(at, std::string::npos) << code << " in order in the " << GetParam() << " form";
+        from = at + code.size();
+        again.insert(again.end(), {"--code", code});
+    }
+    EXPECT_EQ(runRoller(again).out, batch.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roller, EveryFormTest, testing::Values("text", "json"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 TEST(RollerCodes, PartsNameTheClanAndGenerationOfEverySheet)
 {
     std::set<std::string> clans;

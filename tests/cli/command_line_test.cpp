@@ -1,6 +1,7 @@
 // What the roller does with its command line: refusals, help and version, and the note about
 // settings that the settings screen does not offer.
 #include "tests/cli/roller_process.h"
+#include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"positional_after_double_dash", goodWith({"--", "--count"}), "\"--count\""},
         BadUse{"value_given_to_help", {"--help=yes"}, "--help"},
         BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}), "--count"}),
-    [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
+    rowName);
 
 // A code of clan 0 and generation 0 ("14"); E1... has the clan part 7, 1W... the generation
 // part 15, which name no offered value.
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         GoodUse{"last_of_a_repeated_option_counts",
                 goodWith({"--format", "json", "--count", "9", "--count", "4"}), 4}),
-    [](const testing::TestParamInfo<GoodUse>& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(RollerHelp, HelpAndVersionGoToStdoutAndNeedNoOtherOption)
 {
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Settings{"generation_four_has_no_list_item", "Brujah", "4", "\"4\""},
                     Settings{"generation_spelled_with_a_point", "Brujah", "9.0", "\"9.0\""},
                     Settings{"both_unknown_still_one_line", "Lasombra", "abc", "\"abc\""}),
-    [](const testing::TestParamInfo<Settings>& info) { return std::string(info.param.name); });
+    rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

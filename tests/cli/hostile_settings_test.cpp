@@ -4,6 +4,7 @@
 // Two of that test's texts cannot be arguments: a NUL ends an argument, and Linux refuses an
 // argument of 128 KiB or more, so the megabyte is replaced by the longest one it passes.
 #include "tests/cli/roller_process.h"
+#include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{"lone_surrogate_as_handed_over", "a?b"},
                     Setting{"line_breaks", "Bru\r\njah\n"},
                     Setting{"markup", "<b>x</b><img src=\"x.png\">&amp;"}),
-    [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+    rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -1,6 +1,7 @@
 // The JSON form: one object per line, its keys in a fixed order, the sheet's texts as values, and
 // valid JSON whatever bytes the setting texts hold.
 #include "tests/cli/roller_process.h"
+#include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Hostile{"lone_continuation_byte", "\x80", kReplacement},
                     Hostile{"looks_like_an_option", "--count", "--count"},
                     Hostile{"option_text_with_equals", "--format=json", "--format=json"}),
-    [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+    rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -1,6 +1,7 @@
 // The text form: one block per character with the sheet screen's captions, values in columns,
 // a blank line between blocks, and the setting texts written byte for byte.
 #include "tests/cli/roller_process.h"
+#include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Roller, RawTextTest,
                                          Raw{"cut_sequence", "Velocit\xc3"},
                                          Raw{"four_byte_character", "\xf0\x9f\xa6\x87"},
                                          Raw{"accented", "Velocit\xc3\xa0"}),
-                         [](const testing::TestParamInfo<Raw>& info) {
-                             return std::string(info.param.name);
-                         });
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@
 #include "generator/character_sheet.h"
 #include "generator/generation_state.h"
 #include "generator/sheet_vocabulary.h"
-#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/named_rows.h"
 
 namespace crepomante {
 namespace {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandRow{"gen_6_band_6_5", "6", "17", 3, 5, kBudgetedBandTrace},
         BandRow{"gen_5_band_6_5", "5", "17", 3, 5, kBudgetedBandTrace},
         BandRow{"gen_4_own_cap_6_and_one_reseed_per_value", "4", "20", 99, 6, band4Trace()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 struct AbilityRow {
     const char* name;
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, AbilityFormTest,
                                            AbilityRow{"band_8_7_from_1_to_4", 7, 9, "1", "4"},
                                            AbilityRow{"band_6_5_from_1_to_5", 5, 9, "1", "5"},
                                            AbilityRow{"band_4_from_2_to_5", 4, 9, "2", "5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 struct TripleCase {
     const char* name;
@@ -246,31 +247,43 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {4, 5, 5}},
         TripleCase{"band_4_each_value_4_or_5", 4, {0.0f, kLargestR, 0.0f}, 0, {4, 5, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
-TEST(BandStage, NoMatchingGenerationWritesNothingAndDrawsNothing)
+struct UnmatchedRow {
+    const char* name;
+    std::optional<double> generation;  // as the generation text reads as a number, if it does
+};
+
+class UnmatchedGenerationTest : public ::testing::TestWithParam<UnmatchedRow> {};
+
+TEST_P(UnmatchedGenerationTest, WritesNothingAndDrawsNothing)
 {
-    for (const std::optional<double> generation :
-         {std::optional<double>{15}, std::optional<double>{3}, std::optional<double>{2.5},
-          std::optional<double>{-5}, std::optional<double>{}}) {
-        ScriptedRandomSource random;
-        FixedClock clock;
-        CharacterSheet sheet;
-        sheet.Label27 = "13";
-        sheet.Labelocc = "2";
-        GenerationState state;
-        state.bandIndex = 2;
-        state.disciplineCap = 3;
-        state.primaryTriple = {1, 2, 3};
-        const CharacterSheet sheetBefore = sheet;
-        const GenerationState stateBefore = state;
+    ScriptedRandomSource random;
+    FixedClock clock;
+    CharacterSheet sheet;
+    sheet.Label27 = "13";
+    sheet.Labelocc = "2";
+    GenerationState state;
+    state.bandIndex = 2;
+    state.disciplineCap = 3;
+    state.primaryTriple = {1, 2, 3};
+    const CharacterSheet sheetBefore = sheet;
+    const GenerationState stateBefore = state;
 
-        EXPECT_EQ(runBandStage(generation, sheet, state, random, clock), nullptr);
-        EXPECT_TRUE(sheet == sheetBefore);
-        EXPECT_TRUE(state == stateBefore);
-        EXPECT_EQ(random.trace(), "");
-    }
+    EXPECT_EQ(runBandStage(GetParam().generation, sheet, state, random, clock), nullptr);
+    EXPECT_TRUE(sheet == sheetBefore);
+    EXPECT_TRUE(state == stateBefore);
+    EXPECT_EQ(random.trace(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(NoBand, UnmatchedGenerationTest,
+                         ::testing::Values(UnmatchedRow{"generation_15_above_14", 15},
+                                           UnmatchedRow{"generation_3_below_4", 3},
+                                           UnmatchedRow{"generation_2_5_not_whole", 2.5},
+                                           UnmatchedRow{"generation_minus_5", -5},
+                                           UnmatchedRow{"text_that_reads_as_no_number",
+                                                        std::nullopt}),
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante

@@ -9,8 +9,8 @@
 #include "generator/discipline_names.h"
 #include "generator/generation_state.h"
 #include "tests/generator/describe.h"
-#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/sheet_fields.h"
 
 namespace crepomante {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Caps, RatingTest,
                                            RatingCase{"cap_2_lowest_1", 2, 0.0f, "1"},
                                            RatingCase{"cap_2_highest_2", 2, kLargestR, "2"},
                                            RatingCase{"cap_6_highest_6", 6, kLargestR, "6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 struct ChanceCase {
     const char* name;
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChanceCase{"Toreador_elder_draw_100_left_draw_0_extras", "Toreador", 100, 0, true},
         ChanceCase{"Brujah_negative_index_threshold_98_draw_98_none", "Brujah", -1, 98, false},
         ChanceCase{"Brujah_negative_index_threshold_98_draw_99_extras", "Brujah", -1, 99, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 struct CountCase {
     const char* name;
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ExtrasCountTest,
                                            CountCase{"draw_34_two", 34, true},
                                            CountCase{"draw_35_one", 35, false},
                                            CountCase{"draw_100_one", 100, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 struct RedrawCase {
     const char* name;
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawCase{"Ventrue_own_7_last_repeats", "Ventrue", false, {7, 8}, "Taumaturgia", "old"},
         RedrawCase{
             "Malkavian_own_4_last_repeats", "Malkavian", false, {4, 3, 2, 9}, "Velocità", "old"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(ClanStageTest, ARedrawnPassDrawsItsRatingsAnew)
 {

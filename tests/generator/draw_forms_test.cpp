@@ -2,8 +2,8 @@
 
 #include "generator/draw_forms.h"
 #include "generator/generation_state.h"
-#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/named_rows.h"
 
 namespace crepomante {
 namespace {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"budget_6_lowest_r_gives_1", 0.0f, 6, -1, 1},
                       DrawCase{"budget_6_largest_r_gives_6", kLargestR, 6, -1, 6},
                       DrawCase{"negative_value_rounds_down_not_toward_zero", 0.75f, -2, -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(DrawUntil, RejectsDrawsOutsideTheBoundsWithoutReseedingAndLowersTheFlag)
 {

@@ -7,8 +7,8 @@
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "tests/generator/describe.h"
-#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/sheet_fields.h"
 
 namespace crepomante {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"trailing_blank", "6 ", false}, GateCase{"decimal", "5.0", false},
                       GateCase{"plus_sign", "+6", false}, GateCase{"four", "4", false},
                       GateCase{"seven", "7", false}, GateCase{"empty", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(ElderStageTest, ChanceDraw70EndsTheStageWithNoBonus)
 {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PatternCase{"coin_1_For_2_Sag_1_Pers_1", 0, 1, "7,5,5 5,6,5 5,5,6"},
                       PatternCase{"coin_0_Dex_1_Per_2_Pers_1_Cos_1", 0, 0, "5,6,6 5,6,5 7,5,5"},
                       PatternCase{"chance_69_still_gives_a_bonus", 69, 1, "7,5,5 5,6,5 5,5,6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 struct RatingBonusCase {
     const char* name;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         RatingBonusCase{"regenerate_55_raised", kRegenerateRatingBonusThreshold, 55, true},
         RatingBonusCase{"regenerate_64_raised", kRegenerateRatingBonusThreshold, 64, true},
         RatingBonusCase{"regenerate_65_kept", kRegenerateRatingBonusThreshold, 65, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(ElderStageTest, EachSlotIsDecidedByItsOwnDraw)
 {

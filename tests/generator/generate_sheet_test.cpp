@@ -7,8 +7,8 @@
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "tests/generator/describe.h"
-#include "tests/generator/named_rows.h"
 #include "tests/generator/scripted_random_source.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/sheet_fields.h"
 
 namespace crepomante {
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"hexadecimal", "0x5"}, TextCase{"inner_blank", "1 3"},
                       TextCase{"overflow_of_400_digits", std::string(400, '9')},
                       TextCase{"a_mebibyte_of_text", std::string(1 << 20, 'x')}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 using OtherSpellingOfFiveTest = InheritedRunTest;
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"leading_zero", "05"}, TextCase{"blanks_around", " 5 "},
                       TextCase{"plus_sign", "+5"}, TextCase{"decimal_point", "5.0"},
                       TextCase{"decimal_comma", "5,0"}, TextCase{"trailing_point", "5."}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGetsNoElderBonus)
 {

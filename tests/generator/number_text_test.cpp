@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/number_text.h"
+#include "tests/support/named_rows.h"
 
 namespace crepomante {
 namespace {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"trailing_point", "5.", 5}, ReadCase{"leading_point", ".5", 0.5},
                       ReadCase{"leading_zeros", "0005", 5},
                       ReadCase{"a_mebibyte_of_leading_zeros", std::string(1 << 20, '0') + "7", 7}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 struct NotNumberCase {
     std::string name;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotNumberCase{"overflow_of_400_digits", "1" + std::string(400, '0')},
                       NotNumberCase{"a_mebibyte_of_digits", std::string(1 << 20, '5')},
                       NotNumberCase{"a_mebibyte_of_letters", std::string(1 << 20, 'x')}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 TEST(WriteWholeNumber, WritesPlainDigitsOverAnyEarlierText)
 {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, AddToField,
                                            AddCase{"leading_zero_dropped", "05", 1, "6", true},
                                            AddCase{"empty_field_left_empty", "", 1, "", false},
                                            AddCase{"text_left_as_is", "abc", 1, "abc", false}),
-                         [](const auto& info) { return info.param.name; });
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante

@@ -1,7 +1,8 @@
 #pragma once
 
 // Test doubles for the generator's seams: a RandomSource that returns chosen values and records
-// every reseed, and a Clock that always reads the same. Plain C++: usable from any test framework.
+// every reseed, and the clock that always reads the same. Plain C++: usable from any test
+// framework.
 
 #include <cstddef>
 #include <initializer_list>
@@ -11,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "generator/clock.h"
 #include "generator/random_source.h"
+#include "tests/support/fixed_clock.h"
 
 namespace crepomante::testing {
 
@@ -97,24 +98,6 @@ private:
     std::optional<float> repeat_;
     std::string trace_;
     std::vector<float> seeds_;
-};
-
-// A clock stopped at one reading; counts how often it is read.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(float seconds = 43210.5f)
-        : seconds_(seconds)
-    {}
-    float secondsSinceMidnight() override
-    {
-        ++readings_;
-        return seconds_;
-    }
-    std::size_t readings() const { return readings_; }
-
-private:
-    float seconds_;
-    std::size_t readings_ = 0;
 };
 
 }  // namespace crepomante::testing

@@ -97,6 +97,19 @@ int pdfPageCount(const QString& path)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+QSizeF pdfPageSize(const QString& path)
+{
+    bool ok = false;
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}, &ok));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    if (!ok || !size.hasMatch())
+        return {};
+    return {size.captured(1).toDouble(), size.captured(2).toDouble()};
+}
+
 QStringList pdfWords(const QString& path)
 {
     const QString text = QString::fromUtf8(
@@ -220,6 +233,19 @@ bool CupsTestServer::run(const QString& tool, const QStringList& arguments) cons
     bool ok = false;
     runTool(tool, arguments, &ok);
     return ok;
+}
+
+bool CupsTestServer::writeQueuePpd(const QString& path,
+                                   const std::function<QByteArray(QByteArray)>& change) const
+{
+    QFile queuePpd(dir_ + QStringLiteral("/ppd/") + queue() + QStringLiteral(".ppd"));
+    if (!queuePpd.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = queuePpd.readAll();
+    const QByteArray changed = change(text);
+    QFile out(path);
+    return changed != text && out.open(QIODevice::WriteOnly) &&
+           out.write(changed) == changed.size();
 }
 
 int CupsTestServer::jobCount() const

@@ -9,11 +9,13 @@
 #include <QList>
 #include <QPointF>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace crepomante::testing {
@@ -62,6 +64,8 @@ struct PdfWord {
 };
 
 int pdfPageCount(const QString& path);
+// The first page's size in points, or an empty size.
+QSizeF pdfPageSize(const QString& path);
 QStringList pdfWords(const QString& path);
 QList<PdfWord> pdfWordBoxes(const QString& path);
 
@@ -95,6 +99,11 @@ public:
     bool freeze(bool frozen) const;
     // Runs a CUPS command-line tool (lpadmin, cupsdisable, ...) against this server.
     bool run(const QString& tool, const QStringList& arguments) const;
+
+    // Writes the queue's PPD file, as changed by the function, to the path; false when it is
+    // unchanged or cannot be written.
+    bool writeQueuePpd(const QString& path,
+                       const std::function<QByteArray(QByteArray)>& change) const;
 
     QString outputPdf() const { return dir_ + QStringLiteral("/out/page.pdf"); }
 

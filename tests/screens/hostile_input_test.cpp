@@ -139,9 +139,16 @@ private slots:
             {"control characters", QStringLiteral(u"a\u0001b\u001Bc\u007Fd\u009Ce"),
              QStringLiteral("abcde")},
             {"NUL", QStringLiteral(u"a") + QChar(0) + QStringLiteral(u"b"), QStringLiteral("ab")},
-            // UTF-8 cannot carry half of a surrogate pair: the settings hand the generator '?'.
+            // UTF-8 cannot carry half of a surrogate pair: the settings hand the generator
+            // U+FFFD, the replacement character, for each one. No key types one.
             {"lone surrogate", QStringLiteral(u"a") + QChar(0xD800) + QStringLiteral(u"b"),
-             QStringLiteral("ab"), QStringLiteral("a?b")},
+             QStringLiteral("ab"), QStringLiteral(u"a\uFFFDb")},
+            {"lone high and lone low surrogate",
+             QStringLiteral(u"a") + QChar(0xD83D) + QStringLiteral(u"b") + QChar(0xDE00),
+             QStringLiteral("ab"), QStringLiteral(u"a\uFFFDb\uFFFD")},
+            {"low surrogate before a high one",
+             QString(QChar(0xDE00)) + QChar(0xD83D) + QStringLiteral(u"\U0001F600"),
+             QStringLiteral(u"\U0001F600"), QStringLiteral(u"\uFFFD\uFFFD\U0001F600")},
             // Enter adds nothing to the field; a typed carriage return is a control character.
             {"line breaks", QStringLiteral("Bru\r\njah\n"), QStringLiteral("Brujah")},
             {"markup", QStringLiteral("<b>x</b><img src=\"x.png\">&amp;")},
@@ -191,6 +198,9 @@ private slots:
         sheet.grab();
         QVERIFY2(textOf(sheet, "Clanlabel") == shown, opening(textOf(sheet, "Clanlabel")));
         QVERIFY2(textOf(sheet, "Genelabel") == shown, opening(textOf(sheet, "Genelabel")));
+        // The generator was handed the very text the labels show, as UTF-8.
+        QVERIFY(sheet.sheet().Clanlabel == shown.toStdString());
+        QVERIFY(sheet.sheet().Genelabel == shown.toStdString());
 
         click(sheet, "Command3");
         PrintLayoutScreen& layout = program.screens.printLayout();

@@ -5,7 +5,6 @@
 
 #include "app/platform.h"
 #include "app/screen_registry.h"
-#include "generator/clock.h"
 #include "generator/random_source.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/help_screen.h"
@@ -15,6 +14,7 @@
 #include "screens/screen_window.h"
 #include "screens/settings_screen.h"
 #include "screens/sheet_screen.h"
+#include "tests/support/fixed_clock.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -61,11 +61,6 @@ public:
 
 private:
     float value_;
-};
-
-class FixedClock : public Clock {
-public:
-    float secondsSinceMidnight() override { return 43200.5F; }
 };
 
 // A fresh program for one test: the registry started on the main menu, rolling with the real

@@ -16,18 +16,34 @@ using namespace crepomante::testing;
 
 namespace {
 
-// Each print label beside the sheet label it copies.
+// Each sheet label beside the print label that copies it.
 QList<std::pair<QString, QString>> copyPairs()
 {
-    const char* printNames[] = {"Label17", "Label19", "Label18", "Label8",  "Label9",  "Label10",
-                                "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
-                                "Label35", "Label40", "Label39", "Label38", "Label37", "Label36",
-                                "Label43", "Label42", "Label41"};
-    QList<std::pair<QString, QString>> pairs;
-    for (std::size_t i = 0; i < kSheetFieldCount; ++i)
-        pairs.append({QString::fromLatin1(kSheetFields[i].name.data(),
-                                          qsizetype(kSheetFields[i].name.size())),
-                      QString::fromLatin1(printNames[i])});
+    // clang-format off
+    QList<std::pair<QString, QString>> pairs = {
+        {"Clanlabel",  "Label17"},
+        {"Genelabel",  "Label19"},
+        {"Label27",    "Label18"},
+        {"Label78",    "Label8"},
+        {"Label79",    "Label9"},
+        {"Label80",    "Label10"},
+        {"Label88",    "Label11"},
+        {"Label89",    "Label12"},
+        {"Label90",    "Label13"},
+        {"Label68",    "Label14"},
+        {"Label69",    "Label15"},
+        {"Label70",    "Label16"},
+        {"Labelfuoco", "Label35"},
+        {"Labelcac",   "Label40"},
+        {"Labelem",    "Label39"},
+        {"Labelinv",   "Label38"},
+        {"Labelnas",   "Label37"},
+        {"Labelocc",   "Label36"},
+        {"Labelsch",   "Label43"},
+        {"Labelss",    "Label42"},
+        {"Labelriss",  "Label41"},
+    };
+    // clang-format on
     for (std::size_t slot = 0; slot < 6; ++slot) {
         pairs.append({slotLabelName("Labeld1", slot), slotLabelName("Labeldi", slot)});
         pairs.append({slotLabelName("Labelg1", slot), slotLabelName("Labelgi", slot)});
@@ -39,9 +55,7 @@ void verifyCopied(Program& program)
 {
     SheetScreen& sheet = program.screens.sheet();
     PrintLayoutScreen& layout = program.screens.printLayout();
-    const auto pairs = copyPairs();
-    QCOMPARE(pairs.size(), 33);
-    for (const auto& [from, to] : pairs) {
+    for (const auto& [from, to] : copyPairs()) {
         const QByteArray fromName = from.toLatin1();
         const QByteArray toName = to.toLatin1();
         QCOMPARE(textOf(layout, toName.constData()), textOf(sheet, fromName.constData()));
