@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
+
+#include <optional>
 
 namespace crepomante {
 namespace {
@@ -26,8 +29,21 @@ public:
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    // The painter's state is read where it is used, at each shape.
-    void updateState(const QPaintEngineState&) override {}
+    // The painter's state is read where it is used, at each shape; only the widget's own clips
+    // are gathered here, in this device's coordinates, as they come.
+    void updateState(const QPaintEngineState& state) override
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyClipEnabled)
+            clipEnabled_ = state.isClipEnabled();
+        if (dirty & DirtyClipRegion) {
+            QPainterPath path;
+            path.addRegion(state.clipRegion());
+            clipWith(state.transform().map(path), state.clipOperation());
+        }
+        if (dirty & DirtyClipPath)
+            clipWith(state.transform().map(state.clipPath()), state.clipOperation());
+    }
     Type type() const override { return User; }
 
     void drawRects(const QRectF* rects, int count) override
@@ -86,10 +102,21 @@ public:
     void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
 
 private:
+    void clipWith(const QPainterPath& path, Qt::ClipOperation operation)
+    {
+        switch (operation) {
+        case Qt::NoClip: clip_.reset(); break;
+        case Qt::ReplaceClip: clip_ = path; break;
+        case Qt::IntersectClip: clip_ = clip_ ? clip_->intersected(path) : path; break;
+        }
+    }
+
     template <typename Draw>
     void forward(const Draw& draw)
     {
         target_.save();
+        if (clipEnabled_ && clip_)
+            target_.setClipPath(*clip_, Qt::IntersectClip);
         target_.setTransform(state->transform(), true);
         target_.setPen(state->pen());
         target_.setBrush(state->brush());
@@ -106,6 +133,8 @@ private:
 
     QPainter& target_;
     bool textAsOutlines_ = false;
+    bool clipEnabled_ = false;
+    std::optional<QPainterPath> clip_;
 };
 
 // One widget's surface, the size of the widget, in its own pixels.
