@@ -48,27 +48,27 @@ public:
 
     void drawRects(const QRectF* rects, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawRects(rects, count); });
+        forwardShape([&](QPainter& painter) { painter.drawRects(rects, count); });
     }
     void drawLines(const QLineF* lines, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawLines(lines, count); });
+        forwardShape([&](QPainter& painter) { painter.drawLines(lines, count); });
     }
     void drawEllipse(const QRectF& rect) override
     {
-        forward([&](QPainter& painter) { painter.drawEllipse(rect); });
+        forwardShape([&](QPainter& painter) { painter.drawEllipse(rect); });
     }
     void drawPath(const QPainterPath& path) override
     {
-        forward([&](QPainter& painter) { painter.drawPath(path); });
+        forwardShape([&](QPainter& painter) { painter.drawPath(path); });
     }
     void drawPoints(const QPointF* points, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawPoints(points, count); });
+        forwardShape([&](QPainter& painter) { painter.drawPoints(points, count); });
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        forward([&](QPainter& painter) {
+        forwardShape([&](QPainter& painter) {
             switch (mode) {
             case PolylineMode: painter.drawPolyline(points, count); break;
             case WindingMode: painter.drawPolygon(points, count, Qt::WindingFill); break;
@@ -111,15 +111,41 @@ private:
         }
     }
 
+    enum class Part { Whole, Fill, Stroke };
+
+    // On screen a line one pixel wide or less, drawn without anti-aliasing, covers the pixels
+    // right of and below its mathematical line; on paper it is centred on it. Stroked half a
+    // pixel over, each such line lies where the screen has it, and the left and top edges of a
+    // label's frame stay inside its box as the other two do.
+    bool strokesOnPixels() const
+    {
+        return state->pen().style() != Qt::NoPen && state->pen().widthF() <= 1 &&
+               !state->renderHints().testFlag(QPainter::Antialiasing);
+    }
+
     template <typename Draw>
-    void forward(const Draw& draw)
+    void forwardShape(const Draw& draw)
+    {
+        if (!strokesOnPixels()) {
+            forward(draw);
+            return;
+        }
+        if (state->brush().style() != Qt::NoBrush)
+            forward(draw, Part::Fill);
+        forward(draw, Part::Stroke);
+    }
+
+    template <typename Draw>
+    void forward(const Draw& draw, Part part = Part::Whole)
     {
         target_.save();
         if (clipEnabled_ && clip_)
             target_.setClipPath(*clip_, Qt::IntersectClip);
+        if (part == Part::Stroke)
+            target_.translate(0.5, 0.5);
         target_.setTransform(state->transform(), true);
-        target_.setPen(state->pen());
-        target_.setBrush(state->brush());
+        target_.setPen(part == Part::Fill ? QPen(Qt::NoPen) : state->pen());
+        target_.setBrush(part == Part::Stroke ? QBrush() : state->brush());
         target_.setBrushOrigin(state->brushOrigin());
         target_.setBackground(state->backgroundBrush());
         target_.setBackgroundMode(state->backgroundMode());
