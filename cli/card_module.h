@@ -20,7 +20,8 @@ using CardModuleEntry = CardDocument* (*)(const std::string& path, Paper paper,
                                           std::string& problem);
 
 // Where openCardDocument looks for the module, first found first: beside the running program
-// (as in the build tree), then in the program's own folder of the installed library folder.
+// (as in the build tree), then in crepomante/ of the library folder installed beside the
+// program's folder (lib/x86_64-linux-gnu/crepomante/ for /usr/bin).
 std::vector<std::string> cardModulePlaces();
 
 // Opens a card document through the module at modulePath. The module stays loaded to the end of

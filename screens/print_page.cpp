@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
+
+#include <optional>
 
 namespace crepomante {
 namespace {
@@ -26,33 +29,46 @@ public:
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    // The painter's state is read where it is used, at each shape.
-    void updateState(const QPaintEngineState&) override {}
+    // The painter's state is read where it is used, at each shape; only the widget's own clips
+    // are gathered here, in this device's coordinates, as they come.
+    void updateState(const QPaintEngineState& state) override
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyClipEnabled)
+            clipEnabled_ = state.isClipEnabled();
+        if (dirty & DirtyClipRegion) {
+            QPainterPath path;
+            path.addRegion(state.clipRegion());
+            clipWith(state.transform().map(path), state.clipOperation());
+        }
+        if (dirty & DirtyClipPath)
+            clipWith(state.transform().map(state.clipPath()), state.clipOperation());
+    }
     Type type() const override { return User; }
 
     void drawRects(const QRectF* rects, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawRects(rects, count); });
+        forwardShape([&](QPainter& painter) { painter.drawRects(rects, count); });
     }
     void drawLines(const QLineF* lines, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawLines(lines, count); });
+        forwardShape([&](QPainter& painter) { painter.drawLines(lines, count); });
     }
     void drawEllipse(const QRectF& rect) override
     {
-        forward([&](QPainter& painter) { painter.drawEllipse(rect); });
+        forwardShape([&](QPainter& painter) { painter.drawEllipse(rect); });
     }
     void drawPath(const QPainterPath& path) override
     {
-        forward([&](QPainter& painter) { painter.drawPath(path); });
+        forwardShape([&](QPainter& painter) { painter.drawPath(path); });
     }
     void drawPoints(const QPointF* points, int count) override
     {
-        forward([&](QPainter& painter) { painter.drawPoints(points, count); });
+        forwardShape([&](QPainter& painter) { painter.drawPoints(points, count); });
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        forward([&](QPainter& painter) {
+        forwardShape([&](QPainter& painter) {
             switch (mode) {
             case PolylineMode: painter.drawPolyline(points, count); break;
             case WindingMode: painter.drawPolygon(points, count, Qt::WindingFill); break;
@@ -86,13 +102,50 @@ public:
     void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
 
 private:
+    void clipWith(const QPainterPath& path, Qt::ClipOperation operation)
+    {
+        switch (operation) {
+        case Qt::NoClip: clip_.reset(); break;
+        case Qt::ReplaceClip: clip_ = path; break;
+        case Qt::IntersectClip: clip_ = clip_ ? clip_->intersected(path) : path; break;
+        }
+    }
+
+    enum class Part { Whole, Fill, Stroke };
+
+    // On screen a line one pixel wide or less, drawn without anti-aliasing, covers the pixels
+    // right of and below its mathematical line; on paper it is centred on it. Stroked half a
+    // pixel over, each such line lies where the screen has it, and the left and top edges of a
+    // label's frame stay inside its box as the other two do.
+    bool strokesOnPixels() const
+    {
+        return state->pen().style() != Qt::NoPen && state->pen().widthF() <= 1 &&
+               !state->renderHints().testFlag(QPainter::Antialiasing);
+    }
+
     template <typename Draw>
-    void forward(const Draw& draw)
+    void forwardShape(const Draw& draw)
+    {
+        if (!strokesOnPixels()) {
+            forward(draw);
+            return;
+        }
+        if (state->brush().style() != Qt::NoBrush)
+            forward(draw, Part::Fill);
+        forward(draw, Part::Stroke);
+    }
+
+    template <typename Draw>
+    void forward(const Draw& draw, Part part = Part::Whole)
     {
         target_.save();
+        if (clipEnabled_ && clip_)
+            target_.setClipPath(*clip_, Qt::IntersectClip);
+        if (part == Part::Stroke)
+            target_.translate(0.5, 0.5);
         target_.setTransform(state->transform(), true);
-        target_.setPen(state->pen());
-        target_.setBrush(state->brush());
+        target_.setPen(part == Part::Fill ? QPen(Qt::NoPen) : state->pen());
+        target_.setBrush(part == Part::Stroke ? QBrush() : state->brush());
         target_.setBrushOrigin(state->brushOrigin());
         target_.setBackground(state->backgroundBrush());
         target_.setBackgroundMode(state->backgroundMode());
@@ -106,6 +159,8 @@ private:
 
     QPainter& target_;
     bool textAsOutlines_ = false;
+    bool clipEnabled_ = false;
+    std::optional<QPainterPath> clip_;
 };
 
 // One widget's surface, the size of the widget, in its own pixels.

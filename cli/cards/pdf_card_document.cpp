@@ -116,7 +116,7 @@ bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& p
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
-    return written();
+    return true;
 }
 
 bool PdfCardDocument::add(const CharacterSheet& sheet, std::string_view code)
