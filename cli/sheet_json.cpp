@@ -5,11 +5,9 @@
 #include "generator/sheet_vocabulary.h"
 
 #include <nlohmann/json.hpp>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <array>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -49,59 +47,45 @@ bool rapidJsonSpellsAlike(std::string_view text)
     return true;
 }
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+// RapidJSON's output stream, over a string that keeps its room from line to line. (Its own
+// StringBuffer and the writer's nesting stack start from a null pointer that the packaged
+// RapidJSON offsets before it allocates, which the undefined-behaviour sanitizer rejects; a
+// writer that spells one text at a time over this stream never touches either.)
+struct LineStream {
+    using Ch = char;
+    std::string text;
+    void Put(char c) { text.push_back(c); }
+    void Flush() {}
+};
 
-// The whole line through RapidJSON's writer, each text handed to `text` to write.
-template <typename WriteText>
-void writeLine(Writer& writer, bool withCode, WriteText text)
+using Writer = rapidjson::Writer<LineStream>;
+
+// The line with every text empty, as nlohmann writes it: the keys in their pinned order.
+std::string emptyLine(bool withCode)
 {
-    const auto key = [&writer](std::string_view key) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-    };
-    std::size_t index = 0;
-    writer.StartObject();
-    FieldGroup group = FieldGroup::Sheet;
+    nlohmann::ordered_json line;
     for (const SheetField& field : kSheetFields) {
-        if (field.group != group) {
-            if (group != FieldGroup::Sheet)
-                writer.EndObject();
-            group = field.group;
-            if (group != FieldGroup::Sheet) {
-                key(groupKey(group));
-                writer.StartObject();
-            }
-        }
-        key(field.key);
-        text(index++);
+        if (field.group == FieldGroup::Sheet)
+            line[std::string(field.key)] = "";
+        else
+            line[std::string(groupKey(field.group))][std::string(field.key)] = "";
     }
-    if (group != FieldGroup::Sheet)
-        writer.EndObject();
-
-    key(kDisciplinesKey);
-    writer.StartArray();
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        writer.StartObject();
-        key("name");
-        text(index++);
-        key("rating");
-        text(index++);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    if (withCode) {
-        key("code");
-        text(index++);
-    }
-    writer.EndObject();
+    nlohmann::ordered_json& disciplines = line[std::string(kDisciplinesKey)];
+    disciplines = nlohmann::ordered_json::array();
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        disciplines.push_back({{"name", ""}, {"rating", ""}});
+    if (withCode)
+        line["code"] = "";
+    return line.dump();
 }
 
 }  // namespace
 
-// The keys, braces and commas are the same on every line: RapidJSON writes them once, around
-// empty texts, and each line copies those runs between its texts, so that only the texts are
-// spelled afresh. Everything goes into one buffer that keeps its room from line to line.
+// The keys, braces and commas are the same on every line: they are written once, around empty
+// texts, and each line copies those runs between its texts, so that only the texts are spelled
+// afresh. Everything goes into one buffer that keeps its room from line to line.
 struct SheetJsonWriter::Parts {
-    rapidjson::StringBuffer line;
+    LineStream line;
     Writer writer{line};
     std::array<std::string, kTexts> before;  // what the line holds before each text
     std::string endWithCode;
@@ -114,25 +98,20 @@ struct SheetJsonWriter::Parts {
         recordSkeleton(/*withCode=*/true);
     }
 
+    // No key holds two quotes in a row, so each "" of the empty line is one of its texts.
     void recordSkeleton(bool withCode)
     {
-        line.Clear();
-        writer.Reset(line);
+        const std::string empty = emptyLine(withCode);
         std::size_t runStart = 0;
-        writeLine(writer, withCode, [&](std::size_t index) {
-            writer.String("", 0);  // the run before it ends with the colon written here
-            const std::size_t textStart = line.GetSize() - 2;
-            before[index].assign(line.GetString() + runStart, textStart - runStart);
-            runStart = line.GetSize();
-        });
-        (withCode ? endWithCode : endWithoutCode)
-            .assign(line.GetString() + runStart, line.GetSize() - runStart);
+        for (std::size_t index = 0; index < (withCode ? kTexts : kTexts - 1); ++index) {
+            const std::size_t text = empty.find("\"\"", runStart);
+            before[index] = empty.substr(runStart, text - runStart);
+            runStart = text + 2;
+        }
+        (withCode ? endWithCode : endWithoutCode) = empty.substr(runStart);
     }
 
-    void put(std::string_view bytes)
-    {
-        std::memcpy(line.Push(bytes.size()), bytes.data(), bytes.size());
-    }
+    void put(std::string_view bytes) { line.text.append(bytes); }
 
     void spell(std::string_view text)
     {
@@ -156,15 +135,15 @@ SheetJsonWriter::~SheetJsonWriter() = default;
 std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
 {
     Parts& parts = *parts_;
-    parts.line.Clear();
+    parts.line.text.clear();
     const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
     for (std::size_t index = 0; index < texts; ++index) {
         parts.put(parts.before[index]);
         parts.spell(textAt(sheet, code, index));
     }
     parts.put(code.empty() ? parts.endWithoutCode : parts.endWithCode);
-    parts.line.Put('\n');
-    return {parts.line.GetString(), parts.line.GetSize()};
+    parts.line.text += '\n';
+    return parts.line.text;
 }
 
 }  // namespace crepomante::cli
