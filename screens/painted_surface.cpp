@@ -1,6 +1,7 @@
 #include "painted_surface.h"
 
 #include "layout_units.h"
+#include "pictures.h"
 
 #include <QPainter>
 
@@ -21,13 +22,13 @@ void PaintedSurface::setBackground(Colour colour)
 
 void PaintedSurface::setPicture(const QString& resourcePath)
 {
-    picture_ = QPixmap(resourcePath);
+    picture_ = loadPicture(resourcePath);
     update();
 }
 
 void PaintedSurface::addPictureBox(const QString& resourcePath, const QRect& box)
 {
-    pictureBoxes_.push_back({QPixmap(resourcePath), box});
+    pictureBoxes_.push_back({loadPicture(resourcePath), box});
     update();
 }
 
