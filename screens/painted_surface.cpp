@@ -3,6 +3,7 @@
 #include "layout_units.h"
 #include "pictures.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace crepomante {
@@ -49,15 +50,21 @@ void PaintedSurface::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         const QPoint origin = contentsRect().topLeft();
-        if (!picture_.isNull())
-            painter.drawPixmap(origin, picture_);
-        for (const PictureBox& picture : pictureBoxes_) {
-            const QRect box = picture.box.translated(origin);
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawPixmap(box.topLeft(), picture.picture);
-            painter.restore();
+        // The area to paint is the surface less its opaque controls, many rectangles. Through
+        // such a clip Qt blends a picture on worker threads that it starts for the purpose;
+        // through one rectangle at a time it copies the picture on this thread, the same pixels.
+        for (const QRect& part : event->region()) {
+            if (!picture_.isNull()) {
+                painter.setClipRect(part);
+                painter.drawPixmap(origin, picture_);
+            }
+            for (const PictureBox& picture : pictureBoxes_) {
+                const QRect box = picture.box.translated(origin);
+                painter.setClipRect(box.intersected(part));
+                painter.drawPixmap(box.topLeft(), picture.picture);
+            }
         }
+        painter.setClipping(false);
 
         for (const RectRow& rect : rects_) {
             const QRect box =
