@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include "app/on_demand_translator.h"
+#include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
 #include "generator/local_clock.h"
@@ -16,6 +17,10 @@ namespace crepomante {
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
+    // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
+    // is asked for X11 first. A platform the user chose is left alone.
+    if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
     QApplication application(argc, argv);
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
