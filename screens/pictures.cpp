@@ -15,8 +15,11 @@ namespace {
 // take about half a megabyte of the program's memory for as long as the program runs.
 class JpegLibrary {
 public:
+    // The library that goes with the header: libjpeg.so.62 for the 6b interface, .so.8 for 8.
+    static constexpr int kVersion = JPEG_LIB_VERSION == 62 ? 62 : JPEG_LIB_VERSION / 10;
+
     JpegLibrary()
-        : file_(QStringLiteral("jpeg"), 62)
+        : file_(QStringLiteral("jpeg"), kVersion)
     {
         if (!file_.load())
             return;
