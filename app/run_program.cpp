@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "app/on_demand_translator.h"
+#include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
 #include "generator/local_clock.h"
@@ -7,22 +9,30 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QTranslator>
+#include <thread>
 
 namespace crepomante {
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
+    // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
+    // is asked for X11 first. A platform the user chose is left alone.
+    if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
     QApplication application(argc, argv);
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();
+    // Qt reads the list of every installed font before it lays out its first text, which the
+    // main menu's first paint would wait for; it is read meanwhile, while the menu is built and
+    // its window mapped. Joined before the application ends.
+    const std::jthread fontList([] { QFontDatabase::families(); });
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_it"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    OnDemandTranslator qtTexts(QStringLiteral("qtbase_it"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QApplication::installTranslator(&qtTexts);
 
     XoshiroRandomSource random;
     LocalClock clock;

@@ -1,6 +1,7 @@
 #include "control_tables.h"
 
 #include "layout_units.h"
+#include "pictures.h"
 #include "plain_label.h"
 #include "program_look.h"
 
@@ -60,7 +61,7 @@ QLabel* addPicture(QWidget* parent, const PictureRow& row)
     picture->setObjectName(QString::fromLatin1(row.name));
     picture->setGeometry(unitRect(row.left, row.top, row.width, row.height));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QString::fromLatin1(row.resource)));
+    picture->setPixmap(loadPicture(QString::fromLatin1(row.resource)));
     return picture;
 }
 

@@ -1,7 +1,9 @@
 #include "painted_surface.h"
 
 #include "layout_units.h"
+#include "pictures.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace crepomante {
@@ -21,14 +23,14 @@ void PaintedSurface::setBackground(Colour colour)
 
 void PaintedSurface::setPicture(const QString& resourcePath)
 {
-    picture_ = QPixmap(resourcePath);
+    picture_ = loadPicture(resourcePath);
     update();
 }
 
 void PaintedSurface::addPictureBoxes(std::span<const PictureRow> rows)
 {
     for (const PictureRow& row : rows)
-        pictureBoxes_.push_back({QPixmap(QString::fromLatin1(row.resource)),
+        pictureBoxes_.push_back({loadPicture(QString::fromLatin1(row.resource)),
                                  unitRect(row.left, row.top, row.width, row.height)});
     update();
 }
@@ -50,15 +52,21 @@ void PaintedSurface::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         const QPoint origin = contentsRect().topLeft();
-        if (!picture_.isNull())
-            painter.drawPixmap(origin, picture_);
-        for (const PictureBox& picture : pictureBoxes_) {
-            const QRect box = picture.box.translated(origin);
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawPixmap(box.topLeft(), picture.picture);
-            painter.restore();
+        // The area to paint is the surface less its opaque controls, many rectangles. Through
+        // such a clip Qt blends a picture on worker threads that it starts for the purpose;
+        // through one rectangle at a time it copies the picture on this thread, the same pixels.
+        for (const QRect& part : event->region()) {
+            if (!picture_.isNull()) {
+                painter.setClipRect(part);
+                painter.drawPixmap(origin, picture_);
+            }
+            for (const PictureBox& picture : pictureBoxes_) {
+                const QRect box = picture.box.translated(origin);
+                painter.setClipRect(box.intersected(part));
+                painter.drawPixmap(box.topLeft(), picture.picture);
+            }
         }
+        painter.setClipping(false);
 
         for (const RectRow& rect : rects_) {
             const QRect box =

@@ -1,0 +1,90 @@
+#include "platform_choice.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace crepomante {
+namespace {
+
+std::optional<std::string> variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+bool nonEmpty(const std::optional<std::string>& value)
+{
+    return value && !value->empty();
+}
+
+bool connectsTo(const sockaddr_un& address, socklen_t length)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    close(fd);
+    return connected;
+}
+
+}  // namespace
+
+DisplayEnvironment currentDisplayEnvironment()
+{
+    return {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+            variable("XDG_SESSION_TYPE")};
+}
+
+std::optional<std::string>
+platformToAskFor(const DisplayEnvironment& environment,
+                 const std::function<bool(std::string_view display)>& xServerAnswers)
+{
+    // Qt, too, takes an empty QT_QPA_PLATFORM for none.
+    if (nonEmpty(environment.qtPlatform) || !nonEmpty(environment.x11Display))
+        return std::nullopt;
+    const bool waylandDesktop =
+        nonEmpty(environment.waylandDisplay) || environment.sessionType == "wayland";
+    if (!waylandDesktop || !xServerAnswers(*environment.x11Display))
+        return std::nullopt;
+    return "xcb;wayland";
+}
+
+bool xServerAnswers(std::string_view display)
+{
+    // [protocol/][host]:number[.screen]
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string_view::npos)
+        return false;
+    std::string_view host = display.substr(0, colon);
+    if (const std::size_t slash = host.find('/'); slash != std::string_view::npos)
+        host.remove_prefix(slash + 1);
+    if (!host.empty() && host != "unix")
+        return true;
+
+    const std::string_view rest = display.substr(colon + 1);
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error != std::errc() || end == rest.data() ||
+        (end != rest.data() + rest.size() && *end != '.'))
+        return false;
+
+    // The X server listens on an abstract socket and on one in /tmp/.X11-unix; either will do.
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, path.data(), path.size());
+    const auto abstractLength =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    if (connectsTo(address, abstractLength))
+        return true;
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return connectsTo(address, sizeof(address));
+}
+
+}  // namespace crepomante
