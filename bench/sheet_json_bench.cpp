@@ -1,8 +1,9 @@
 // The roller's JSON line for one character beside the generation run that fills the sheet: the
 // writer should cost no more than half a run. The ways of writing it that the roller weighed are
 // all here, on the same sheet: nlohmann's tree, built once and refilled, dumped through its public
-// dump(); RapidJSON's writer streaming the whole line; and the roller's own writer, RapidJSON
-// spelling only the texts between runs of keys and punctuation that it wrote once.
+// dump(); RapidJSON's writer streaming the whole line; and the roller's own writer, which copies
+// the runs of keys and punctuation that nlohmann wrote once and writes only the texts between
+// them (each a plain text between quotes, or as nlohmann spells it when it needs escapes).
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,8 @@
 #include "generator/sheet_vocabulary.h"
 
 #include <nlohmann/json.hpp>
-#include <rapidjson/writer.h>
 
 #include <array>
-#include <limits>
 #include <string>
 
 namespace crepomante::cli {
@@ -30,35 +28,20 @@ std::string_view textAt(const CharacterSheet& sheet, std::string_view code, std:
     return code;
 }
 
-// RapidJSON passes bytes through unchecked and spells control characters as \u001F where
-// nlohmann (the form's first writer, whose lines scripts already read) writes \u001f. Sheet
-// texts are short digits and names, so such a text is rare: it alone is spelled by nlohmann.
-bool rapidJsonSpellsAlike(std::string_view text)
+// A text with no quote, backslash or control character, in valid UTF-8, is its own spelling
+// between two quotes: nlohmann, which the form's first lines came from and whose lines scripts
+// already read, escapes nothing else (neither "/" nor DEL, and no non-ASCII letter).
+bool spellsAsItIs(std::string_view text)
 {
-    if (text.size() > std::numeric_limits<rapidjson::SizeType>::max())
-        return false;
+    bool ascii = true;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20)
+        if (byte < 0x20 || c == '"' || c == '\\')
             return false;
-        if (byte >= 0x80)
-            return isValidUtf8(text);
+        ascii = ascii && byte < 0x80;
     }
-    return true;
+    return ascii || isValidUtf8(text);
 }
-
-// RapidJSON's output stream, over a string that keeps its room from line to line. (Its own
-// StringBuffer and the writer's nesting stack start from a null pointer that the packaged
-// RapidJSON offsets before it allocates, which the undefined-behaviour sanitizer rejects; a
-// writer that spells one text at a time over this stream never touches either.)
-struct LineStream {
-    using Ch = char;
-    std::string text;
-    void Put(char c) { text.push_back(c); }
-    void Flush() {}
-};
-
-using Writer = rapidjson::Writer<LineStream>;
 
 // The line with every text empty, as nlohmann writes it: the keys in their pinned order.
 std::string emptyLine(bool withCode)
@@ -81,16 +64,15 @@ std::string emptyLine(bool withCode)
 
 }  // namespace
 
-// The keys, braces and commas are the same on every line: they are written once, around empty
-// texts, and each line copies those runs between its texts, so that only the texts are spelled
-// afresh. Everything goes into one buffer that keeps its room from line to line.
+// The keys, braces and commas are the same on every line: nlohmann writes them once, around
+// empty texts, and each line copies those runs between its texts, so that only the texts are
+// spelled afresh. Sheet texts are digits and names, which need no escape; anything else is
+// spelled by nlohmann. Everything goes into one string that keeps its room from line to line.
 struct SheetJsonWriter::Parts {
-    LineStream line;
-    Writer writer{line};
+    std::string line;
     std::array<std::string, kTexts> before;  // what the line holds before each text
     std::string endWithCode;
     std::string endWithoutCode;
-    std::string spelled;  // a rare text as nlohmann spells it
 
     Parts()
     {
@@ -111,18 +93,16 @@ struct SheetJsonWriter::Parts {
         (withCode ? endWithCode : endWithoutCode) = empty.substr(runStart);
     }
 
-    void put(std::string_view bytes) { line.text.append(bytes); }
-
     void spell(std::string_view text)
     {
-        if (rapidJsonSpellsAlike(text)) {
-            writer.Reset(line);  // each text is a value of its own
-            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        if (spellsAsItIs(text)) {
+            line += '"';
+            line += text;
+            line += '"';
             return;
         }
-        spelled =
-            nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        put(spelled);
+        // A byte that is not valid UTF-8 becomes U+FFFD, so that every line stays valid JSON.
+        line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 };
 
@@ -135,15 +115,44 @@ SheetJsonWriter::~SheetJsonWriter() = default;
 std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
 {
     Parts& parts = *parts_;
-    parts.line.text.clear();
     const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
+    const std::string& end = code.empty() ? parts.endWithoutCode : parts.endWithCode;
+
+    // Nearly every line has only plain texts: its length is known before it is written, and
+    // each piece is copied straight into place.
+    std::size_t length = end.size() + 1;
+    bool plain = true;
+    for (std::size_t index = 0; index < texts && plain; ++index) {
+        const std::string_view text = textAt(sheet, code, index);
+        plain = spellsAsItIs(text);
+        length += parts.before[index].size() + text.size() + 2;
+    }
+    if (plain) {
+        parts.line.resize(length);
+        char* out = parts.line.data();
+        const auto copy = [&out](std::string_view piece) {
+            piece.copy(out, piece.size());
+            out += piece.size();
+        };
+        for (std::size_t index = 0; index < texts; ++index) {
+            copy(parts.before[index]);
+            *out++ = '"';
+            copy(textAt(sheet, code, index));
+            *out++ = '"';
+        }
+        copy(end);
+        *out = '\n';
+        return parts.line;
+    }
+
+    parts.line.clear();
     for (std::size_t index = 0; index < texts; ++index) {
-        parts.put(parts.before[index]);
+        parts.line += parts.before[index];
         parts.spell(textAt(sheet, code, index));
     }
-    parts.put(code.empty() ? parts.endWithoutCode : parts.endWithCode);
-    parts.line.text += '\n';
-    return parts.line.text;
+    parts.line += end;
+    parts.line += '\n';
+    return parts.line;
 }
 
 }  // namespace crepomante::cli

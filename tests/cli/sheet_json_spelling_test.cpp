@@ -1,6 +1,6 @@
-// The JSON writer streams through RapidJSON but must spell every text exactly as nlohmann's
-// dump() did when the form was first written (and as its readers' fixtures expect), whatever
-// bytes the texts hold.
+// The JSON writer writes most texts as they are, between quotes, but must spell every text
+// exactly as nlohmann's dump() did when the form was first written (and as its readers' fixtures
+// expect), whatever bytes the texts hold.
 #include "cli/sheet_json.h"
 #include "cli/valid_utf8.h"
 #include "generator/character_sheet.h"
