@@ -1,7 +1,8 @@
 // Fuzzes crepomante-roll's command line: the input, cut at its NUL bytes as the kernel cuts argv,
 // goes to parseRollCommand; a command line that asks for a roll rolls up to two of its characters
-// as JSON lines, which must read back as JSON with the setting texts and the code in them, and
-// each code must read back as itself and roll the same sheet again.
+// as JSON lines, which must read back as JSON with the setting texts and the code in them, as CSV
+// rows of the header's width and as Markdown blocks of one heading and list items, and each code
+// must read back as itself and roll the same sheet again.
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,9 @@
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
 #include "cli/seeded_roll.h"
+#include "cli/sheet_csv.h"
 #include "cli/sheet_json.h"
+#include "cli/sheet_markdown.h"
 #include "cli/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
@@ -96,6 +99,46 @@ void checkLine(std::string_view line, const cli::PlannedCharacter& character, st
     }
 }
 
+// RFC 4180's fields of one record, which must be the whole row with its CR LF.
+std::size_t csvFields(std::string_view row)
+{
+    std::size_t fields = 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < row.size() && row[i + 1] == '"')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            ++fields;
+        } else if (c == '\r') {
+            require(row.substr(i) == "\r\n", "a CSV row ends at its one CR LF", row);
+            return fields;
+        } else {
+            require(c != '\n', "a line feed in a CSV row is inside quotes", row);
+        }
+    }
+    require(false, "a CSV row ends with CR LF outside quotes", row);
+    return fields;
+}
+
+// A Markdown block is one heading, then list items, whatever the texts hold.
+void checkMarkdown(std::string_view block)
+{
+    require(block.starts_with("### ") && block.ends_with("\n"),
+            "a Markdown block is a heading first", block);
+    std::size_t start = block.find('\n') + 1;
+    while (start < block.size()) {
+        require(block.substr(start).starts_with("- "), "every line below the heading is an item",
+                block);
+        start = block.find('\n', start) + 1;
+    }
+}
+
 bool isOneOf(std::string_view text, const std::vector<std::string>& texts)
 {
     return std::ranges::find(texts, text) != texts.end();
@@ -107,6 +150,8 @@ void roll(const cli::RollOptions& options)
     const cli::RollPlan plan(options, 20240229);
     cli::SheetJsonWriter json;
     cli::SheetTextWriter text;
+    cli::SheetCsvWriter csv;
+    const std::size_t columns = csvFields(cli::SheetCsvWriter::header());
     for (long k = 0; k < plan.size() && k < 2; ++k) {
         const cli::PlannedCharacter character = plan.at(k);
         require(options.codes.empty()
@@ -126,6 +171,9 @@ void roll(const cli::RollOptions& options)
                 "a seed rolls the same sheet again");
         checkLine(json.write(sheet, cli::textOf(grouped)), character, cli::textOf(grouped));
         text.write(sheet, cli::textOf(grouped));
+        require(csvFields(csv.write(sheet, cli::textOf(grouped))) == columns,
+                "a CSV row has one field for each column of the header");
+        checkMarkdown(cli::SheetMarkdownWriter().write(sheet, cli::textOf(grouped)));
     }
 }
 
