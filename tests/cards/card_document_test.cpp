@@ -7,6 +7,7 @@
 #include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
+#include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +63,13 @@ public:
 // Characters of different clans and generations, so that each card's texts are its own.
 std::vector<CharacterSheet> rolledSheets(std::size_t count)
 {
-    static constexpr const char* kClans[] = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                                             "Malkavian", "Ventrue", "Tremere"};
-    static constexpr const char* kGenerations[] = {"9", "5", "12", "7", "14", "6", "10"};
+    static constexpr std::string_view kGenerations[] = {"9", "5", "12", "7", "14", "6", "10"};
     XoshiroRandomSource random(2026);
     FixedClock clock;
     std::vector<CharacterSheet> sheets(count);
     for (std::size_t i = 0; i < count; ++i) {
         GenerationState state;
-        generateSheet({kClans[i % 7], kGenerations[i % 7]}, sheets[i], state, random, clock);
+        generateSheet({kOfferedClans[i % 7], kGenerations[i % 7]}, sheets[i], state, random, clock);
     }
     return sheets;
 }

@@ -8,6 +8,8 @@
 namespace crepomante::cli::test {
 namespace {
 
+// The orders a code's clan and generation parts count in, written out here rather than read from
+// the program: codes already handed out must keep reading as the same characters.
 const std::vector<std::string> kClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
                                          "Malkavian", "Ventrue", "Tremere"};
 const std::vector<std::string> kGenerations = {"14", "13", "12", "11", "10",
