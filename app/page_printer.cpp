@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QWidget>
 
 namespace crepomante {
@@ -14,8 +13,10 @@ namespace {
 constexpr double kLogicalDpi = 96.0;
 constexpr int kPdfResolution = 1200;
 
+}  // namespace
+
 // The painter of a paged device starts at the top-left corner of the printable area.
-bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
+bool drawPageOn(QWidget& page, QPaintDevice& device, int resolution)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -24,14 +25,6 @@ bool drawPage(QWidget& page, QPaintDevice& device, int resolution)
     painter.scale(scale, scale);
     drawPrintPage(painter, page);
     return painter.end();
-}
-
-}  // namespace
-
-bool printPageOn(QWidget& page, QPrinter& printer)
-{
-    return drawPage(page, printer, printer.resolution()) &&
-           printer.printerState() != QPrinter::Error;
 }
 
 QPageLayout printerlessPageLayout()
@@ -51,7 +44,7 @@ bool writePagePdf(QWidget& page, const QString& path, const QPageLayout& layout)
     writer.setPageLayout(layout);
     writer.setTitle(QStringLiteral("Crepomante"));
     writer.setCreator(QStringLiteral("Crepomante"));
-    return drawPage(page, writer, writer.resolution());
+    return drawPageOn(page, writer, writer.resolution());
 }
 
 }  // namespace crepomante

@@ -1,7 +1,7 @@
 #pragma once
 
 class QPageLayout;
-class QPrinter;
+class QPaintDevice;
 class QString;
 class QWidget;
 
@@ -12,8 +12,9 @@ namespace crepomante {
 // shapes and text rather than a screen image. Each writes one page and returns false when the
 // device cannot begin or finish it.
 
-// Onto a printer that is set up and ready.
-bool printPageOn(QWidget& page, QPrinter& printer);
+// Onto a paged device that is set up and ready, such as the print module's printer, at its
+// resolution in dots per inch.
+bool drawPageOn(QWidget& page, QPaintDevice& device, int resolution);
 
 // Into a PDF file at the path, on paper of the layout and at the corner of its printable area,
 // written without asking the print service anything. Given the printer's own layout, the page

@@ -2,46 +2,18 @@
 
 #include "page_printer.h"
 #include "print_failure_prompt.h"
-#include "print_service.h"
+
+#include "modules/module_loading.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QtDebug>
+
+#include <string>
 
 namespace crepomante {
 namespace {
-
-// Long enough for a busy server to answer each request. The windows go on painting while it is
-// asked, and the user hears within the deadline when it does not answer.
-constexpr std::chrono::milliseconds kServiceTimeout{1000};
-constexpr std::chrono::milliseconds kServiceDeadline{2000};
-
-QString reasonFor(PrintProblem problem)
-{
-    QString why;
-    switch (problem) {
-    case PrintProblem::None: return {};
-    case PrintProblem::NoService:
-        why = QStringLiteral("il servizio di stampa non risponde.");
-        break;
-    case PrintProblem::NoDefaultPrinter:
-        why = QStringLiteral("nessuna stampante predefinita.");
-        break;
-    case PrintProblem::PrinterStopped: why = QStringLiteral("la stampante è ferma."); break;
-    case PrintProblem::NotAccepting:
-        why = QStringLiteral("la stampante non accetta lavori.");
-        break;
-    case PrintProblem::PrinterGone:
-        why = QStringLiteral("la stampante non è più disponibile.");
-        break;
-    case PrintProblem::JobRefused:
-        why = QStringLiteral("il servizio di stampa ha rifiutato il lavoro.");
-        break;
-    }
-    return QStringLiteral("Impossibile stampare la scheda: ") + why;
-}
 
 // Once the program has ended, swallows every event that could still run one of its handlers.
 class EndedProgramFilter : public QObject {
@@ -66,8 +38,9 @@ QtPlatform::QtPlatform()
     , prompt_(*ownPrompt_)
 {}
 
-QtPlatform::QtPlatform(PrintFailurePrompt& prompt)
+QtPlatform::QtPlatform(PrintFailurePrompt& prompt, QString printModule)
     : pdfLayout_(printerlessPageLayout())
+    , printModulePath_(std::move(printModule))
     , prompt_(prompt)
 {}
 
@@ -99,26 +72,32 @@ void QtPlatform::printPage(QWidget& page)
         offerPdf(page, failure);
 }
 
+PrintModuleEntry QtPlatform::printModule()
+{
+    if (printEntry_)
+        return printEntry_;
+    const std::string path = printModulePath_.isEmpty() ? findModule(kPrintModuleFileName)
+                                                        : printModulePath_.toStdString();
+    std::string problem = std::string("missing ") + kPrintModuleFileName;
+    if (!path.empty())
+        printEntry_ =
+            reinterpret_cast<PrintModuleEntry>(loadModuleEntry(path, kPrintModuleEntry, problem));
+    // The user hears only that printing is not available; this says why to whoever looks.
+    if (!printEntry_)
+        qWarning("crepomante: printing is not available: %s", problem.c_str());
+    return printEntry_;
+}
+
 QString QtPlatform::printOnDefaultPrinter(QWidget& page)
 {
-    // Asked first, and with a bound: the printer lookups that follow may wait for minutes. The
-    // screen graph keeps the print layout's buttons hidden meanwhile, so nothing else starts.
-    const PrintProblem problem = checkDefaultPrinterWhileWaiting(kServiceTimeout, kServiceDeadline);
-    if (endedFilter_)
-        return {};
-    if (problem != PrintProblem::None)
-        return reasonFor(problem);
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
-        return reasonFor(PrintProblem::NoDefaultPrinter);
-
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Crepomante"));
-    pdfLayout_ = printer.pageLayout();
-    if (!printPageOn(page, printer))
-        return QStringLiteral("Impossibile stampare la scheda: la stampa non si è potuta avviare.");
-    // The job left when the painter ended; Qt does not say whether the service took it.
-    return reasonFor(lastJobProblem());
+    const PrintModuleEntry print = printModule();
+    if (!print)
+        return QStringLiteral("Impossibile stampare la scheda: la stampa non è disponibile.");
+    QString failure;
+    print([&page](QPaintDevice& device,
+                  int resolution) { return drawPageOn(page, device, resolution); },
+          [this] { return endedFilter_ != nullptr; }, pdfLayout_, failure);
+    return failure;
 }
 
 void QtPlatform::offerPdf(QWidget& page, const QString& reason)

@@ -4,12 +4,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace crepomante::cli {
 
 // The card document lives in a module of its own, loaded only when cards are asked for, so that
 // the roller's text and JSON forms never load the widgets, the fonts or a display platform.
+// openCardDocument looks for it where modules/module_loading.h says.
 // The module and the roller come from one build: they share CardDocument and CharacterSheet.
 
 // The module's file name, and the one function it exports (with C linkage, so that its name
@@ -18,11 +18,6 @@ inline constexpr char kCardModuleFileName[] = "crepomante-cards.so";
 inline constexpr char kCardModuleEntry[] = "crepomante_open_card_document";
 using CardModuleEntry = CardDocument* (*)(const std::string& path, Paper paper,
                                           std::string& problem);
-
-// Where openCardDocument looks for the module, first found first: beside the running program
-// (as in the build tree), then in crepomante/ of the library folder installed beside the
-// program's folder (lib/x86_64-linux-gnu/crepomante/ for /usr/bin).
-std::vector<std::string> cardModulePlaces();
 
 // Opens a card document through the module at modulePath. The module stays loaded to the end of
 // the process, since the documents it made run its code.

@@ -63,7 +63,7 @@ private slots:
             prompt.pdfPath = dir.filePath(QStringLiteral("no/such/dir/scheda.pdf"));
             break;
         }
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         StandInPage page;
         page.show();
         const PageState before = stateOf(page);
@@ -95,7 +95,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompt prompt;
         prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         StandInPage page;
         auto* pasted = new PlainLabel(&page);
         pasted->setGeometry(40, 200, 110, 40);
@@ -110,12 +110,32 @@ private slots:
         QVERIFY(!pdfShowsAny(words, {QStringLiteral("Malkavian")}));
     }
 
+    // The program starts without its printing; when that cannot be loaded at the first print,
+    // the user hears so and may still keep the page, which the program writes itself.
+    void withoutThePrintModuleThePageIsStillOfferedAsPdf()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
+        QtPlatform platform(prompt, dir.filePath(QStringLiteral("crepomante-print.so")));
+        StandInPage page;
+        page.show();
+
+        platform.printPage(page);
+
+        QCOMPARE(prompt.reasons,
+                 QStringList{QStringLiteral(
+                     "Impossibile stampare la scheda: la stampa non è disponibile.")});
+        QCOMPARE(pdfPageCount(prompt.pdfPath), 1);
+        QVERIFY(pdfShowsAll(pdfWords(prompt.pdfPath), StandInPage::texts()));
+    }
+
     // The click that ends the program may come with more events in the same batch; none of
     // them, nor anything queued earlier, reaches its handler once the end has begun.
     void afterTheEndNoFurtherHandlerRuns()
     {
         ScriptedPrompt prompt;
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         QPushButton button(QStringLiteral("&Esci"));
         button.show();
         int clicks = 0;

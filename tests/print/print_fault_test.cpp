@@ -118,7 +118,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompt prompt;
         prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         StandInPage page;
         page.show();
         QVERIFY(bringAbout(fault, platform, page, prompt));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(server_.freeze(true));
         ScriptedPrompt prompt;
         prompt.takeOffer = false;
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         StandInPage page;
         PaintCounter counter;
         page.installEventFilter(&counter);
@@ -176,7 +176,7 @@ private slots:
     void closingTheWindowWhileAHungServerIsAskedEndsTheProgram()
     {
         ScriptedPrompt prompt;
-        QtPlatform platform(prompt);
+        QtPlatform platform(prompt, printModulePath());
         ConstantRandomSource random(0.6F);
         FixedClock clock;
         ScreenRegistry screens(platform, random, clock);
@@ -242,7 +242,7 @@ private slots:
         prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
         StandInPage page;
         page.show();
-        QtPlatform printing(prompt);
+        QtPlatform printing(prompt, printModulePath());
         printing.printPage(page);
         QVERIFY(prompt.reasons.isEmpty());
         QVERIFY(server_.waitForJobs(30s));
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(QFile::copy(server_.outputPdf(), printed));
 
         QVERIFY(server_.stop());
-        QtPlatform fresh(prompt);
+        QtPlatform fresh(prompt, printModulePath());
         (printerSeenBefore ? printing : fresh).printPage(page);
         QCOMPARE(prompt.reasons.size(), 1);
 

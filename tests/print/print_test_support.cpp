@@ -37,6 +37,11 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool* o
 
 }  // namespace
 
+QString printModulePath()
+{
+    return QStringLiteral(CREPOMANTE_PRINT_MODULE_PATH);
+}
+
 bool ScriptedPrompt::offerPdf(const QString& reason)
 {
     reasons.append(reason);

@@ -20,6 +20,9 @@
 
 namespace crepomante::testing {
 
+// The print module of this build, which the tests' platforms load as the program does.
+QString printModulePath();
+
 // Answers as scripted, and remembers what it was told.
 class ScriptedPrompt : public PrintFailurePrompt {
 public:
