@@ -13,10 +13,20 @@
 #include <QLibraryInfo>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace crepomante {
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
+#ifdef __GLIBC__
+    // One malloc arena for the whole program. Each thread would otherwise be given one of its
+    // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
+    // lives for a few milliseconds, allocate little.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
     // is asked for X11 first. A platform the user chose is left alone.
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
