@@ -108,12 +108,7 @@ private slots:
         FixedClock clock;
         ScreenRegistry screens(platform_, random, clock);
         screens.start();
-        click(screens.mainMenu(), "Svampiri");
-        pick(screens.settings(), "Clancombo", QStringLiteral("Tremere"));
-        pick(screens.settings(), "Gencombo", QStringLiteral("6"));
-        click(screens.settings(), "Vgenera");
-        click(screens.sheet(), "Command3");
-        PrintLayoutScreen& layout = screens.printLayout();
+        PrintLayoutScreen& layout = goToPrintLayout(screens, "Tremere", "6");
         QVERIFY(layout.isVisible());
 
         // Every text but the thin mark's, which its box all but hides.

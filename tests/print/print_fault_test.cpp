@@ -181,12 +181,7 @@ private slots:
         FixedClock clock;
         ScreenRegistry screens(platform, random, clock);
         screens.start();
-        click(screens.mainMenu(), "Svampiri");
-        pick(screens.settings(), "Clancombo", QStringLiteral("Tremere"));
-        pick(screens.settings(), "Gencombo", QStringLiteral("6"));
-        click(screens.settings(), "Vgenera");
-        click(screens.sheet(), "Command3");
-        PrintLayoutScreen& layout = screens.printLayout();
+        PrintLayoutScreen& layout = goToPrintLayout(screens, "Tremere", "6");
         QVERIFY(server_.freeze(true));
 
         bool buttonsHiddenWhileAsked = false;

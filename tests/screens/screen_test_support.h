@@ -147,4 +147,17 @@ inline SheetScreen& goToSheet(Program& program, const char* clan = "Brujah",
     return program.screens.sheet();
 }
 
+// From the main menu to the print layout, as the user goes: a clan and a generation picked,
+// "&Genera", then the sheet's "&Stampa".
+inline PrintLayoutScreen& goToPrintLayout(ScreenRegistry& screens, const char* clan,
+                                          const char* generation)
+{
+    click(screens.mainMenu(), "Svampiri");
+    pick(screens.settings(), "Clancombo", QString::fromUtf8(clan));
+    pick(screens.settings(), "Gencombo", QString::fromUtf8(generation));
+    click(screens.settings(), "Vgenera");
+    click(screens.sheet(), "Command3");
+    return screens.printLayout();
+}
+
 }  // namespace crepomante::testing
