@@ -16,6 +16,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace crepomante {
 
@@ -26,6 +29,12 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
     // lives for a few milliseconds, allocate little.
     mallopt(M_ARENA_MAX, 1);
+#endif
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+    // Fontconfig reads the system's whole font configuration, dozens of files, the first time it
+    // is asked anything, and the first text waits for it: it reads it meanwhile, while Qt
+    // connects to the display.
+    std::jthread fontConfiguration([] { FcInit(); });
 #endif
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
     // is asked for X11 first. A platform the user chose is left alone.
@@ -38,7 +47,15 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // Qt reads the list of every installed font before it lays out its first text, which the
     // main menu's first paint would wait for; it is read meanwhile, while the menu is built and
     // its window mapped. Joined before the application ends.
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+    // Not before the configuration is read: asked twice at once, fontconfig would read it twice.
+    const std::jthread fontList([&fontConfiguration] {
+        fontConfiguration.join();
+        QFontDatabase::families();
+    });
+#else
     const std::jthread fontList([] { QFontDatabase::families(); });
+#endif
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
     OnDemandTranslator qtTexts(QStringLiteral("qtbase_it"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
