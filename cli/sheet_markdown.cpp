@@ -119,18 +119,14 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, std::st
     text_ += "\n- ";
     appendBold(text_, kDisciplinesCaption);
     bool firstSlot = true;
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        const std::string& name = sheet.Labeld1[slot];
-        const std::string& rating = sheet.Labelg1[slot];
-        if (name.empty() && rating.empty())
-            continue;
+    forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
         text_ += firstSlot ? " " : kBetweenEntries;
         firstSlot = false;
         appendValue(name);
         if (!name.empty() && !rating.empty())
             text_ += ' ';
         appendValue(rating);
-    }
+    });
     text_ += '\n';
 
     if (!code.empty()) {

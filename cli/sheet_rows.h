@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace crepomante::cli {
@@ -54,6 +55,20 @@ constexpr std::array<SheetRow, rowCount()> makeRows()
 }  // namespace detail
 
 inline constexpr auto kSheetRows = detail::makeRows();
+
+// Calls visit(name, rating) for each discipline slot that holds something, in slot order: the
+// reading forms leave out a slot whose name and rating are both empty.
+template <typename Visit>
+void forEachFilledSlot(const CharacterSheet& sheet, Visit visit)
+{
+    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
+        const std::string& name = sheet.Labeld1[slot];
+        const std::string& rating = sheet.Labelg1[slot];
+        if (name.empty() && rating.empty())
+            continue;
+        visit(std::string_view(name), std::string_view(rating));
+    }
+}
 
 // The caption of the character's code, last in the reading forms.
 inline constexpr std::string_view kCodeCaption = "Codice";

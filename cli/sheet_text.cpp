@@ -81,11 +81,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string
 
     appendCaption(text_, kDisciplinesCaption);
     bool firstSlot = true;
-    for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
-        const std::string& name = sheet.Labeld1[slot];
-        const std::string& rating = sheet.Labelg1[slot];
-        if (name.empty() && rating.empty())
-            continue;
+    forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
         if (!firstSlot)
             padBy(text_, 0, kValueColumn);
         firstSlot = false;
@@ -93,7 +89,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string
         padBy(text_, width(name), kDisciplineWidth);
         appendNumber(text_, rating);
         endLine(text_);
-    }
+    });
     if (firstSlot)
         endLine(text_);
     if (!code.empty()) {
