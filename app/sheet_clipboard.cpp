@@ -1,7 +1,7 @@
 #include "sheet_clipboard.h"
 
-#include "cli/sheet_markdown.h"
-#include "cli/sheet_text.h"
+#include "forms/sheet_markdown.h"
+#include "forms/sheet_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,8 +22,8 @@ void copyToClipboard(const CharacterSheet& sheet, ClipboardForm form)
 {
     std::string utf8;
     switch (form) {
-    case ClipboardForm::Text: utf8 = cli::SheetTextWriter().write(sheet, {}); break;
-    case ClipboardForm::Markdown: utf8 = cli::SheetMarkdownWriter().write(sheet, {}); break;
+    case ClipboardForm::Text: utf8 = forms::SheetTextWriter().write(sheet, {}); break;
+    case ClipboardForm::Markdown: utf8 = forms::SheetMarkdownWriter().write(sheet, {}); break;
     }
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

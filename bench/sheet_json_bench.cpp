@@ -14,7 +14,7 @@
 #include <array>
 #include <string>
 
-#include "cli/sheet_json.h"
+#include "forms/sheet_json.h"
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
@@ -178,7 +178,7 @@ void rapidJsonStreamLine(benchmark::State& s)
 void rollerJsonLine(benchmark::State& s)
 {
     const CharacterSheet sheet = rolledSheet();
-    cli::SheetJsonWriter writer;
+    forms::SheetJsonWriter writer;
     for (auto _ : s)
         benchmark::DoNotOptimize(writer.write(sheet, kCode));
 }
@@ -190,7 +190,7 @@ void generateSheetAndJsonLine(benchmark::State& s)
     LocalClock clock;
     CharacterSheet sheet;
     GenerationState state;
-    cli::SheetJsonWriter writer;
+    forms::SheetJsonWriter writer;
     for (auto _ : s) {
         generateSheet(kInputs, sheet, state, random, clock);
         benchmark::DoNotOptimize(writer.write(sheet, kCode));

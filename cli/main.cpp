@@ -1,12 +1,13 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
-#include "cli/character_code.h"
+#include "codes/character_code.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
-#include "cli/seeded_roll.h"
-#include "cli/written_form.h"
+#include "codes/seeded_roll.h"
+#include "forms/written_form.h"
+#include "text/message_text.h"
 
 #include "generator/character_sheet.h"
 
@@ -33,15 +34,6 @@ void tell(const std::string& line)
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// Quoted as the command line's texts are in messages; a file name is the user's own text.
-std::string fileNamed(const std::string& path)
-{
-    std::string name = "\"";
-    for (const char c : path)
-        name += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return name + '"';
-}
-
 // A batch without --seed: two runs should not give the same characters.
 std::uint64_t systemBatchSeed()
 {
@@ -58,8 +50,8 @@ void rollAll(const RollPlan& plan, ProgressLine& progress, Add&& add)
     for (long k = 0; k < total; ++k) {
         const PlannedCharacter character = plan.at(k);
         const CharacterSheet sheet =
-            rollSeededCharacter(character.clanText, character.generationText, character.code.seed);
-        if (!add(sheet, textOf(groupedCode(character.code))))
+            codes::rollSeededCharacter(character.clanText, character.generationText, character.code.seed);
+        if (!add(sheet, codes::textOf(codes::groupedCode(character.code))))
             return;
         progress.done(k + 1);
     }
@@ -80,7 +72,7 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
     const std::unique_ptr<CardDocument> cards =
         openCardDocument(options.outputPath, options.paper, problem);
     if (!cards) {
-        tell(fileNamed(options.outputPath) + ": " + problem);
+        tell(text::quotedForMessage(options.outputPath) + ": " + problem);
         return kWriteFailed;
     }
     bool written = true;
@@ -90,7 +82,7 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
     written = written && cards->finish();
     progress.clear();
     if (!written) {
-        tell(fileNamed(options.outputPath) + ": scrittura non riuscita");
+        tell(text::quotedForMessage(options.outputPath) + ": scrittura non riuscita");
         return kWriteFailed;
     }
     return 0;
@@ -98,12 +90,12 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
 
 int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
 {
-    const std::unique_ptr<WrittenForm> form = writtenFormFor(options.format);
+    const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
     int fd = STDOUT_FILENO;
     if (!options.outputPath.empty()) {
         fd = ::open(options.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) {
-            tell(fileNamed(options.outputPath) + ": " + std::strerror(errno));
+            tell(text::quotedForMessage(options.outputPath) + ": " + std::strerror(errno));
             return kWriteFailed;
         }
     }
@@ -116,7 +108,7 @@ int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& pro
     progress.clear();
     const int status = exitStatus(out);
     if (fd != STDOUT_FILENO && ::close(fd) != 0 && status == 0) {
-        tell(fileNamed(options.outputPath) + ": " + std::strerror(errno));
+        tell(text::quotedForMessage(options.outputPath) + ": " + std::strerror(errno));
         return kWriteFailed;
     }
     return status;
@@ -149,6 +141,6 @@ int main(int argc, char** argv)
         tell(*note);
     const RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed());
     ProgressLine progress(ProgressLine::wanted(options.outputPath.empty()), plan.size());
-    return options.format == OutputFormat::Pdf ? rollCards(options, plan, progress)
+    return options.format->isCards() ? rollCards(options, plan, progress)
                                                : rollForm(options, plan, progress);
 }

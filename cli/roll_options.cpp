@@ -1,7 +1,9 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
-#include "cli/seed_mixing.h"
+#include "codes/seed_mixing.h"
+#include "text/message_text.h"
+#include "text/utf8.h"
 
 #include "generator/sheet_vocabulary.h"
 
@@ -13,7 +15,9 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <span>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -26,12 +30,31 @@ struct OptionRow {
     std::string description;
 };
 
-template <std::size_t N>
-std::string listed(const std::array<std::string_view, N>& texts)
+std::string listed(std::span<const std::string_view> texts)
 {
     std::string text;
-    for (std::size_t i = 0; i < N; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + std::string(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == texts.size() ? " o " : ", ") +
+                std::string(texts[i]);
+    return text;
+}
+
+// The forms' names, as a refused --format lists them.
+std::string formatNames()
+{
+    std::vector<std::string_view> names;
+    for (const OutputFormat& format : outputFormats())
+        names.push_back(format.name);
+    return listed(names);
+}
+
+// What --help says of --format: each form's name and description.
+std::string formatDescriptions()
+{
+    std::string text;
+    for (const OutputFormat& format : outputFormats())
+        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) + ": " +
+                std::string(format.description);
     return text;
 }
 
@@ -51,22 +74,13 @@ const std::array<OptionRow, 10>& optionRows()
         {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
         {{u"format"_s},
          "FORMATO",
-         "text: una scheda da leggere per personaggio (se manca); json: un oggetto JSON per "
-         "riga; csv: una riga per personaggio, sotto una d'intestazione; markdown: una scheda "
-         "in Markdown per personaggio; pdf: quattro schede per pagina (vuole --output)"},
+         formatDescriptions()},
         {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
     }};
     return rows;
-}
-
-// Columns count characters, not bytes.
-std::size_t width(std::string_view text)
-{
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 // A description cut at blanks into lines that end before the 80th column, each after the first
@@ -79,7 +93,7 @@ std::string wrapped(std::string_view description, std::size_t column)
     while (!description.empty()) {
         const std::size_t end = std::min(description.find(' '), description.size());
         const std::string_view word = description.substr(0, end);
-        if (at > column && at + 1 + width(word) > kLastColumn) {
+        if (at > column && at + 1 + text::codePointCount(word) > kLastColumn) {
             text += '\n' + std::string(column, ' ');
             at = column;
         } else if (at > column) {
@@ -87,7 +101,7 @@ std::string wrapped(std::string_view description, std::size_t column)
             ++at;
         }
         text += word;
-        at += width(word);
+        at += text::codePointCount(word);
         description.remove_prefix(std::min(end + 1, description.size()));
     }
     return text;
@@ -98,28 +112,9 @@ std::string dashed(const QString& name)
     return (name.size() == 1 ? "-" : "--") + argumentBytes(name);
 }
 
-// Text from the command line inside a one-line message, with control bytes spelled out so that
-// the message stays one line and the terminal stays as it was.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// An argument text inside a one-line message: escaped, in quotes.
 std::string quoted(std::string_view text)
 {
-    return '"' + escaped(text) + '"';
+    return text::quotedForMessage(text);
 }
 
 RollCommand refuse(std::string problem)
@@ -139,7 +134,7 @@ std::string parseProblem(const QCommandLineParser& parser, const QStringList& ar
     if (!unknown.isEmpty()) {
         std::string names;
         for (const QString& name : unknown)
-            names += (names.empty() ? "" : ", ") + escaped(dashed(name));
+            names += (names.empty() ? "" : ", ") + quoted(dashed(name));
         return (unknown.size() == 1 ? "opzione sconosciuta: " : "opzioni sconosciute: ") + names;
     }
     for (const OptionRow& row : optionRows()) {
@@ -152,7 +147,7 @@ std::string parseProblem(const QCommandLineParser& parser, const QStringList& ar
                 return dashed(name) + " non vuole un valore";
         }
     }
-    return "riga di comando non valida: " + escaped(argumentBytes(parser.errorText()));
+    return "riga di comando non valida: " + quoted(argumentBytes(parser.errorText()));
 }
 
 std::optional<long> countFrom(std::string_view text)
@@ -184,19 +179,12 @@ std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QStrin
 std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 {
     if (parser.isSet(u"format"_s)) {
-        static constexpr std::array<std::pair<std::string_view, OutputFormat>, 5> kFormats = {{
-            {"text", OutputFormat::Text},
-            {"json", OutputFormat::Json},
-            {"csv", OutputFormat::Csv},
-            {"markdown", OutputFormat::Markdown},
-            {"pdf", OutputFormat::Pdf},
-        }};
         const std::string text = valueOf(parser, u"format"_s);
-        const auto* found = std::ranges::find(kFormats, std::string_view(text),
-                                              &std::pair<std::string_view, OutputFormat>::first);
-        if (found == kFormats.end())
-            return "formato sconosciuto: " + quoted(text) + " (text, json, csv, markdown o pdf)";
-        options.format = found->second;
+        const auto formats = outputFormats();
+        const auto found = std::ranges::find(formats, std::string_view(text), &OutputFormat::name);
+        if (found == formats.end())
+            return "formato sconosciuto: " + quoted(text) + " (" + formatNames() + ")";
+        options.format = &*found;
     }
     if (parser.isSet(u"output"_s)) {
         options.outputPath = valueOf(parser, u"output"_s);
@@ -209,10 +197,10 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
             options.paper = Paper::Letter;
         else if (text != "a4")
             return "carta sconosciuta: " + quoted(text) + " (a4 o letter)";
-        if (options.format != OutputFormat::Pdf)
+        if (!options.format->isCards())
             return "--paper va solo con --format pdf";
     }
-    if (options.format == OutputFormat::Pdf && options.outputPath.empty())
+    if (options.format->isCards() && options.outputPath.empty())
         return "--format pdf vuole --output FILE: le schede in PDF non vanno sull'uscita standard";
     return {};
 }
@@ -231,17 +219,17 @@ std::string readBatch(const QCommandLineParser& parser, RollOptions& options)
         options.count = *count;
     }
     if (parser.isSet(u"seed"_s))
-        options.batchSeed = batchSeedOf(valueOf(parser, u"seed"_s));
+        options.batchSeed = codes::batchSeedOf(valueOf(parser, u"seed"_s));
     return {};
 }
 
 // A code's part that names no offered value takes the one text given for it; a text given beside
 // a code that names its own value would be left unused, and is refused rather than ignored.
-std::string checkPart(const CharacterCode& code, bool unoffered, std::string_view option,
+std::string checkPart(const codes::CharacterCode& code, bool unoffered, std::string_view option,
                       std::string_view what, const std::vector<std::string>& texts,
                       bool textOffered)
 {
-    const std::string named(textOf(groupedCode(code)));
+    const std::string named(codes::textOf(codes::groupedCode(code)));
     if (unoffered && texts.empty())
         return "il codice " + named + " ha " + std::string(what) + " fuori elenco: manca " +
                std::string(option) + " con il suo testo";
@@ -265,19 +253,19 @@ std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
         return "--code non si combina con più di un --generation";
 
     const bool clanOffered =
-        !options.clans.empty() && clanPartOf(options.clans.front()) != kUnofferedClan;
+        !options.clans.empty() && codes::clanPartOf(options.clans.front()) != codes::kUnofferedClan;
     const bool generationOffered =
         !options.generations.empty() &&
-        generationPartOf(options.generations.front()) != kUnofferedGeneration;
+        codes::generationPartOf(options.generations.front()) != codes::kUnofferedGeneration;
     for (const std::string& text : valuesOf(parser, u"code"_s)) {
         std::string problem;
-        const std::optional<CharacterCode> code = readCode(text, problem);
+        const std::optional<codes::CharacterCode> code = codes::readCode(text, problem);
         if (!code)
             return "codice non valido: " + quoted(text) + ": " + problem;
-        problem = checkPart(*code, code->clan == kUnofferedClan, "--clan", "il suo clan",
+        problem = checkPart(*code, code->clan == codes::kUnofferedClan, "--clan", "il suo clan",
                             options.clans, clanOffered);
         if (problem.empty())
-            problem = checkPart(*code, code->generation == kUnofferedGeneration, "--generation",
+            problem = checkPart(*code, code->generation == codes::kUnofferedGeneration, "--generation",
                                 "la sua generazione", options.generations, generationOffered);
         if (!problem.empty())
             return problem;
@@ -366,10 +354,10 @@ std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
     std::vector<std::string_view> clans;
     std::vector<std::string_view> generations;
     for (const std::string& clan : options.clans)
-        if (clanPartOf(clan) == kUnofferedClan && std::ranges::find(clans, clan) == clans.end())
+        if (codes::clanPartOf(clan) == codes::kUnofferedClan && std::ranges::find(clans, clan) == clans.end())
             clans.emplace_back(clan);
     for (const std::string& generation : options.generations)
-        if (generationPartOf(generation) == kUnofferedGeneration &&
+        if (codes::generationPartOf(generation) == codes::kUnofferedGeneration &&
             std::ranges::find(generations, generation) == generations.end())
             generations.emplace_back(generation);
     if (clans.empty() && generations.empty())

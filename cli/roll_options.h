@@ -1,7 +1,8 @@
 #pragma once
 
 #include "cli/card_output.h"
-#include "cli/character_code.h"
+#include "cli/output_format.h"
+#include "codes/character_code.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace crepomante::cli {
-
-enum class OutputFormat { Text, Json, Csv, Markdown, Pdf };
 
 inline constexpr long kMaxCount = 10'000'000;
 
@@ -26,8 +25,8 @@ struct RollOptions {
     std::vector<std::string> generations;
     long count = 1;
     std::optional<std::uint64_t> batchSeed;  // from --seed; without it the system's entropy
-    std::vector<CharacterCode> codes;
-    OutputFormat format = OutputFormat::Text;
+    std::vector<codes::CharacterCode> codes;
+    const OutputFormat* format = &defaultOutputFormat();
     std::string outputPath;  // empty for standard output
     Paper paper = Paper::A4;
 

@@ -1,6 +1,6 @@
 #include "cli/roll_plan.h"
 
-#include "cli/seed_mixing.h"
+#include "codes/seed_mixing.h"
 
 namespace crepomante::cli {
 
@@ -9,9 +9,9 @@ RollPlan::RollPlan(const RollOptions& options, std::uint64_t batchSeed)
     , batchSeed_(batchSeed)
 {
     for (const std::string& clan : options.clans)
-        clanParts_.push_back(clanPartOf(clan));
+        clanParts_.push_back(codes::clanPartOf(clan));
     for (const std::string& generation : options.generations)
-        generationParts_.push_back(generationPartOf(generation));
+        generationParts_.push_back(codes::generationPartOf(generation));
 }
 
 PlannedCharacter RollPlan::at(long k) const
@@ -19,18 +19,18 @@ PlannedCharacter RollPlan::at(long k) const
     const auto& clans = options_.clans;
     const auto& generations = options_.generations;
     if (!options_.codes.empty()) {
-        const CharacterCode& code = options_.codes[static_cast<std::size_t>(k)];
-        return {code.clan == kUnofferedClan ? std::string_view(clans.front())
-                                            : offeredClan(code.clan),
-                code.generation == kUnofferedGeneration ? std::string_view(generations.front())
-                                                        : offeredGeneration(code.generation),
+        const codes::CharacterCode& code = options_.codes[static_cast<std::size_t>(k)];
+        return {code.clan == codes::kUnofferedClan ? std::string_view(clans.front())
+                                            : codes::offeredClan(code.clan),
+                code.generation == codes::kUnofferedGeneration ? std::string_view(generations.front())
+                                                        : codes::offeredGeneration(code.generation),
                 code};
     }
-    const std::uint64_t seed = characterSeed(batchSeed_, static_cast<std::uint64_t>(k));
-    const std::size_t clan = pickOf(seed, kClanPickSalt, clans.size());
-    const std::size_t generation = pickOf(seed, kGenerationPickSalt, generations.size());
+    const std::uint64_t seed = codes::characterSeed(batchSeed_, static_cast<std::uint64_t>(k));
+    const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, clans.size());
+    const std::size_t generation = codes::pickOf(seed, codes::kGenerationPickSalt, generations.size());
     return {clans[clan], generations[generation],
-            CharacterCode{clanParts_[clan], generationParts_[generation], seed}};
+            codes::CharacterCode{clanParts_[clan], generationParts_[generation], seed}};
 }
 
 }  // namespace crepomante::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/character_code.h"
+#include "codes/character_code.h"
 #include "cli/roll_options.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace crepomante::cli {
 struct PlannedCharacter {
     std::string_view clanText;
     std::string_view generationText;
-    CharacterCode code;
+    codes::CharacterCode code;
 };
 
 // Which character comes where in a run. A batch's character k has the seed characterSeed(batch

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "cli/argument_text.h"
-#include "cli/character_code.h"
+#include "codes/character_code.h"
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
-#include "cli/seeded_roll.h"
-#include "cli/sheet_csv.h"
-#include "cli/sheet_json.h"
-#include "cli/sheet_markdown.h"
-#include "cli/sheet_text.h"
+#include "codes/seeded_roll.h"
+#include "forms/sheet_csv.h"
+#include "forms/sheet_json.h"
+#include "forms/sheet_markdown.h"
+#include "forms/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
 
@@ -148,10 +148,10 @@ void roll(const cli::RollOptions& options)
 {
     // The roller's own loop, with a fixed batch seed so that a crash repeats.
     const cli::RollPlan plan(options, 20240229);
-    cli::SheetJsonWriter json;
-    cli::SheetTextWriter text;
-    cli::SheetCsvWriter csv;
-    const std::size_t columns = csvFields(cli::SheetCsvWriter::header());
+    forms::SheetJsonWriter json;
+    forms::SheetTextWriter text;
+    forms::SheetCsvWriter csv;
+    const std::size_t columns = csvFields(forms::SheetCsvWriter::header());
     for (long k = 0; k < plan.size() && k < 2; ++k) {
         const cli::PlannedCharacter character = plan.at(k);
         require(options.codes.empty()
@@ -173,7 +173,7 @@ void roll(const cli::RollOptions& options)
         text.write(sheet, cli::textOf(grouped));
         require(csvFields(csv.write(sheet, cli::textOf(grouped))) == columns,
                 "a CSV row has one field for each column of the header");
-        checkMarkdown(cli::SheetMarkdownWriter().write(sheet, cli::textOf(grouped)));
+        checkMarkdown(forms::SheetMarkdownWriter().write(sheet, cli::textOf(grouped)));
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "screen_test_support.h"
 
-#include "cli/sheet_markdown.h"
-#include "cli/sheet_text.h"
+#include "forms/sheet_markdown.h"
+#include "forms/sheet_text.h"
 #include "screens/program_look.h"
 
 #include <QClipboard>
@@ -65,8 +65,8 @@ private slots:
         ScreenWindow& window = showScreen(program, where);
         const CharacterSheet& sheet = program.screens.sheet().sheet();
         const std::string expected = markdown
-                                         ? std::string(cli::SheetMarkdownWriter().write(sheet, {}))
-                                         : std::string(cli::SheetTextWriter().write(sheet, {}));
+                                         ? std::string(forms::SheetMarkdownWriter().write(sheet, {}))
+                                         : std::string(forms::SheetTextWriter().write(sheet, {}));
         QGuiApplication::clipboard()->clear();
         QWidget* focused = QApplication::focusWidget();
         const QImage before = window.grab().toImage();

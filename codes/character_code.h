@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace crepomante::codes {
+
+// A character's code: one 64-bit number that carries everything that rebuilds the character.
+//
+//   bits 63..61  the clan: its index in the settings screen's list (Brujah 0 ... Tremere 6),
+//                or 7 for a text that is none of them
+//   bits 60..57  the generation: its index in the list ("14" 0 ... "5" 9), or 15 for a text
+//                that is none of them; 10 to 14 are never used
+//   bits 56..0   the seed the character was rolled from
+//
+// It is written in Crockford's base 32, 13 characters (65 bits, so the first is 0 to F), upper
+// case, in groups of 4, 4 and 5: XXXX-XXXX-XXXXX.
+inline constexpr unsigned kUnofferedClan = 7;
+inline constexpr unsigned kUnofferedGeneration = 15;
+inline constexpr int kSeedBits = 57;
+inline constexpr std::uint64_t kSeedMask = (std::uint64_t{1} << kSeedBits) - 1;
+
+struct CharacterCode {
+    unsigned clan = 0;        // 0 to 6, or kUnofferedClan
+    unsigned generation = 0;  // 0 to 9, or kUnofferedGeneration
+    std::uint64_t seed = 0;   // the low 57 bits only
+
+    std::uint64_t value() const
+    {
+        return std::uint64_t{clan} << 61 | std::uint64_t{generation} << kSeedBits |
+               (seed & kSeedMask);
+    }
+    bool operator==(const CharacterCode&) const = default;
+};
+
+// A setting text's part of a code: its index in the settings screen's list, or kUnofferedClan /
+// kUnofferedGeneration for any other text.
+unsigned clanPartOf(std::string_view text);
+unsigned generationPartOf(std::string_view text);
+
+// The offered text that a part names; only for a part that names one.
+std::string_view offeredClan(unsigned part);
+std::string_view offeredGeneration(unsigned part);
+
+inline constexpr std::size_t kGroupedCodeLength = 15;  // 13 characters and two hyphens
+using GroupedCode = std::array<char, kGroupedCodeLength>;
+
+// The code in its grouped form, XXXX-XXXX-XXXXX.
+GroupedCode groupedCode(const CharacterCode& code);
+
+inline std::string_view textOf(const GroupedCode& grouped)
+{
+    return {grouped.data(), grouped.size()};
+}
+
+// Reads a code back: case does not matter, hyphens and blanks are skipped, I and L read as 1 and
+// O as 0. Nothing, with the reason in problem (one line, without the code itself), when the text
+// has not 13 such characters, holds one outside the alphabet, or does not fit in 64 bits, or when
+// the generation part is one of the unused 10 to 14.
+std::optional<CharacterCode> readCode(std::string_view text, std::string& problem);
+
+}  // namespace crepomante::codes

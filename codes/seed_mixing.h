@@ -1,0 +1,62 @@
+#pragma once
+
+#include "codes/character_code.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace crepomante::codes {
+
+// How seeds are made and spread. These functions fix which character a seed or a --seed text
+// gives, for good: a change to any of them changes every code that was ever handed out.
+
+// splitmix64 (Steele, Lea and Flood): a 64-bit counter that moves on by the golden ratio at each
+// step, and a bijective mix of it as the output.
+inline constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+inline constexpr std::uint64_t mix64(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+class SplitMix64 {
+public:
+    explicit constexpr SplitMix64(std::uint64_t seed)
+        : state_(seed)
+    {}
+    constexpr std::uint64_t next() { return mix64(state_ += kGoldenGamma); }
+
+private:
+    std::uint64_t state_;
+};
+
+// A --seed text as a 64-bit batch seed: FNV-1a over its bytes.
+inline constexpr std::uint64_t batchSeedOf(std::string_view text)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    return hash;
+}
+
+// The seed of character k (from 0) of a batch: output k + 1 of splitmix64 from the batch seed,
+// cut to the code's 57 bits. It depends on k alone, not on how many characters the batch has.
+inline constexpr std::uint64_t characterSeed(std::uint64_t batchSeed, std::uint64_t k)
+{
+    return mix64(batchSeed + (k + 1) * kGoldenGamma) & kSeedMask;
+}
+
+// Which of n given values a character takes, from its seed: the mixed seed, salted so that the
+// clan's pick and the generation's pick do not follow each other, modulo n (a bias below n/2^64).
+inline constexpr std::uint64_t kClanPickSalt = 0x636C616E00000000ULL;        // "clan"
+inline constexpr std::uint64_t kGenerationPickSalt = 0x67656E6500000000ULL;  // "gene"
+
+inline constexpr std::size_t pickOf(std::uint64_t seed, std::uint64_t salt, std::size_t n)
+{
+    return n <= 1 ? 0 : static_cast<std::size_t>(mix64(seed ^ salt) % n);
+}
+
+}  // namespace crepomante::codes

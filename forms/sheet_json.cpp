@@ -1,0 +1,158 @@
+#include "forms/sheet_json.h"
+
+#include "text/utf8.h"
+#include "generator/character_sheet.h"
+#include "generator/sheet_vocabulary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+
+namespace crepomante::forms {
+namespace {
+
+constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
+
+// The line's texts in the order it holds them: the single fields, each slot's name and rating,
+// the code.
+constexpr std::size_t kTexts = kSheetFieldCount + 2 * kSlots + 1;
+
+std::string_view textAt(const CharacterSheet& sheet, std::string_view code, std::size_t index)
+{
+    if (index < kSheetFieldCount)
+        return sheet.*kSheetFields[index].text;
+    index -= kSheetFieldCount;
+    if (index < 2 * kSlots)
+        return index % 2 == 0 ? sheet.Labeld1[index / 2] : sheet.Labelg1[index / 2];
+    return code;
+}
+
+// A text with no quote, backslash or control character, in valid UTF-8, is its own spelling
+// between two quotes: nlohmann, which the form's first lines came from and whose lines scripts
+// already read, escapes nothing else (neither "/" nor DEL, and no non-ASCII letter).
+bool spellsAsItIs(std::string_view text)
+{
+    bool ascii = true;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\')
+            return false;
+        ascii = ascii && byte < 0x80;
+    }
+    return ascii || text::isValidUtf8(text);
+}
+
+// The line with every text empty, as nlohmann writes it: the keys in their pinned order.
+std::string emptyLine(bool withCode)
+{
+    nlohmann::ordered_json line;
+    for (const SheetField& field : kSheetFields) {
+        if (field.group == FieldGroup::Sheet)
+            line[std::string(field.key)] = "";
+        else
+            line[std::string(groupKey(field.group))][std::string(field.key)] = "";
+    }
+    nlohmann::ordered_json& disciplines = line[std::string(kDisciplinesKey)];
+    disciplines = nlohmann::ordered_json::array();
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        disciplines.push_back({{"name", ""}, {"rating", ""}});
+    if (withCode)
+        line["code"] = "";
+    return line.dump();
+}
+
+}  // namespace
+
+// The keys, braces and commas are the same on every line: nlohmann writes them once, around
+// empty texts, and each line copies those runs between its texts, so that only the texts are
+// spelled afresh. Sheet texts are digits and names, which need no escape; anything else is
+// spelled by nlohmann. Everything goes into one string that keeps its room from line to line.
+struct SheetJsonWriter::Parts {
+    std::string line;
+    std::array<std::string, kTexts> before;  // what the line holds before each text
+    std::string endWithCode;
+    std::string endWithoutCode;
+
+    Parts()
+    {
+        recordSkeleton(/*withCode=*/false);
+        recordSkeleton(/*withCode=*/true);
+    }
+
+    // No key holds two quotes in a row, so each "" of the empty line is one of its texts.
+    void recordSkeleton(bool withCode)
+    {
+        const std::string empty = emptyLine(withCode);
+        std::size_t runStart = 0;
+        for (std::size_t index = 0; index < (withCode ? kTexts : kTexts - 1); ++index) {
+            const std::size_t text = empty.find("\"\"", runStart);
+            before[index] = empty.substr(runStart, text - runStart);
+            runStart = text + 2;
+        }
+        (withCode ? endWithCode : endWithoutCode) = empty.substr(runStart);
+    }
+
+    void spell(std::string_view text)
+    {
+        if (spellsAsItIs(text)) {
+            line += '"';
+            line += text;
+            line += '"';
+            return;
+        }
+        // A byte that is not valid UTF-8 becomes U+FFFD, so that every line stays valid JSON.
+        line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+};
+
+SheetJsonWriter::SheetJsonWriter()
+    : parts_(std::make_unique<Parts>())
+{}
+
+SheetJsonWriter::~SheetJsonWriter() = default;
+
+std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
+{
+    Parts& parts = *parts_;
+    const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
+    const std::string& end = code.empty() ? parts.endWithoutCode : parts.endWithCode;
+
+    // Nearly every line has only plain texts: its length is known before it is written, and
+    // each piece is copied straight into place.
+    std::size_t length = end.size() + 1;
+    bool plain = true;
+    for (std::size_t index = 0; index < texts && plain; ++index) {
+        const std::string_view text = textAt(sheet, code, index);
+        plain = spellsAsItIs(text);
+        length += parts.before[index].size() + text.size() + 2;
+    }
+    if (plain) {
+        parts.line.resize(length);
+        char* out = parts.line.data();
+        const auto copy = [&out](std::string_view piece) {
+            piece.copy(out, piece.size());
+            out += piece.size();
+        };
+        for (std::size_t index = 0; index < texts; ++index) {
+            copy(parts.before[index]);
+            *out++ = '"';
+            copy(textAt(sheet, code, index));
+            *out++ = '"';
+        }
+        copy(end);
+        *out = '\n';
+        return parts.line;
+    }
+
+    parts.line.clear();
+    for (std::size_t index = 0; index < texts; ++index) {
+        parts.line += parts.before[index];
+        parts.spell(textAt(sheet, code, index));
+    }
+    parts.line += end;
+    parts.line += '\n';
+    return parts.line;
+}
+
+}  // namespace crepomante::forms

@@ -1,0 +1,145 @@
+#include "forms/sheet_markdown.h"
+
+#include "forms/sheet_rows.h"
+#include "text/utf8.h"
+#include "generator/character_sheet.h"
+#include "generator/sheet_vocabulary.h"
+
+#include <algorithm>
+
+namespace crepomante::forms {
+namespace {
+
+constexpr std::string_view kMarkup = "\\`*_[]<>#|~&$";
+constexpr std::string_view kBetweenRows = " · ";
+constexpr std::string_view kBetweenEntries = ", ";
+
+void appendControlPicture(std::string& out, unsigned char c)
+{
+    text::appendUtf8(out, c == 0x7F ? U'\u2421' : U'\u2400' + c);
+}
+
+// Markdown takes the code as written only in a code span, which no backtick or line end may
+// break; the roller's codes are letters, digits and dashes.
+bool fitsCodeSpan(std::string_view code)
+{
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               c == '-';
+    });
+}
+
+void appendBold(std::string& out, std::string_view caption)
+{
+    out += "**";
+    out += caption;
+    out += "**";
+}
+
+}  // namespace
+
+void SheetMarkdownWriter::appendValue(std::string_view text)
+{
+    repaired_.clear();
+    text::appendValidUtf8(repaired_, text);
+    for (std::size_t i = 0; i < repaired_.size(); ++i) {
+        const auto c = static_cast<unsigned char>(repaired_[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < repaired_.size() && repaired_[i + 1] == '\n')
+                ++i;
+            text_ += ' ';
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            appendControlPicture(text_, c);
+        } else {
+            if (kMarkup.find(static_cast<char>(c)) != std::string_view::npos)
+                text_ += '\\';
+            text_ += static_cast<char>(c);
+        }
+    }
+}
+
+std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, std::string_view code)
+{
+    text_.clear();
+    if (!first_)
+        text_ += '\n';
+    first_ = false;
+
+    // The heading: the two setting texts, each after its caption but the clan's.
+    text_ += "### ";
+    for (const SheetRow& row : kSheetRows) {
+        if (!row.holdsSettingText())
+            continue;
+        if (&row != &kSheetRows.front()) {
+            text_ += kBetweenRows;
+            text_ += row.caption;
+            text_ += ' ';
+        }
+        appendValue(sheet.*row.fields.front().text);
+    }
+    text_ += '\n';
+
+    // The sheet numbers: first the blood points and the attribute rows, each after its bold
+    // caption; then the abilities, each after its caption.
+    text_ += "- ";
+    bool firstRow = true;
+    for (const SheetRow& row : kSheetRows) {
+        if (row.holdsSettingText() || row.fields.front().group == FieldGroup::Abilities)
+            continue;
+        if (!firstRow)
+            text_ += kBetweenRows;
+        firstRow = false;
+        appendBold(text_, row.caption);
+        for (const SheetField& field : row.fields) {
+            if ((sheet.*field.text).empty())
+                continue;
+            text_ += ' ';
+            appendValue(sheet.*field.text);
+        }
+    }
+    text_ += "\n- ";
+    bool firstAbility = true;
+    for (const SheetRow& row : kSheetRows) {
+        if (row.fields.front().group != FieldGroup::Abilities)
+            continue;
+        if (!firstAbility)
+            text_ += kBetweenEntries;
+        firstAbility = false;
+        text_ += row.caption;
+        const std::string& value = sheet.*row.fields.front().text;
+        if (!value.empty()) {
+            text_ += ' ';
+            appendValue(value);
+        }
+    }
+
+    text_ += "\n- ";
+    appendBold(text_, kDisciplinesCaption);
+    bool firstSlot = true;
+    forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
+        text_ += firstSlot ? " " : kBetweenEntries;
+        firstSlot = false;
+        appendValue(name);
+        if (!name.empty() && !rating.empty())
+            text_ += ' ';
+        appendValue(rating);
+    });
+    text_ += '\n';
+
+    if (!code.empty()) {
+        text_ += "- ";
+        appendBold(text_, kCodeCaption);
+        text_ += ' ';
+        if (fitsCodeSpan(code)) {
+            text_ += '`';
+            text_ += code;
+            text_ += '`';
+        } else {
+            appendValue(code);
+        }
+        text_ += '\n';
+    }
+    return text_;
+}
+
+}  // namespace crepomante::forms

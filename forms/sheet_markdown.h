@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace crepomante {
+struct CharacterSheet;
+}
+
+namespace crepomante::forms {
+
+// Writes sheets as compact Markdown stat blocks, for pasting into a chat or notes; a blank line
+// separates each block from the one before.
+//
+//   ### Brujah · Generazione 9
+//   - **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · …
+//   - Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, … Rissa 3
+//   - **Discipline** Velocità 2, Potenza 1, Ascendente 1
+//   - **Codice** `0123-4567-89ABC`
+//
+// Each line below the heading is a list item, so that every Markdown reader keeps the lines
+// apart (plain lines would run into one paragraph) and chats that show Markdown as typed show
+// short dashes. Only the filled discipline slots are listed; the code line only when there is
+// a code.
+//
+// Every value is written so that it reads as typed and cannot change the block: Markdown's
+// markup characters \ ` * _ [ ] < > # | ~ & $ get a backslash; a line end (CR, LF or CR LF)
+// becomes one blank, so the heading stays one heading; any other control character but the tab
+// becomes its visible Unicode picture (U+2400 to U+241F, U+2421 for DEL); a byte that is not
+// valid UTF-8 comes out as U+FFFD, as in the JSON form.
+class SheetMarkdownWriter {
+public:
+    // The sheet's block, with its line ends; valid until the next call.
+    std::string_view write(const CharacterSheet& sheet, std::string_view code);
+
+private:
+    void appendValue(std::string_view text);
+
+    std::string text_;
+    std::string repaired_;
+    bool first_ = true;
+};
+
+}  // namespace crepomante::forms

@@ -1,0 +1,101 @@
+#include "forms/sheet_text.h"
+
+#include "forms/sheet_rows.h"
+#include "generator/character_sheet.h"
+#include "generator/sheet_vocabulary.h"
+#include "text/utf8.h"
+
+#include <algorithm>
+
+namespace crepomante::forms {
+namespace {
+
+// Columns count characters, not bytes: "Velocità" is eight wide.
+constexpr std::size_t width(std::string_view text)
+{
+    return text::codePointCount(text);
+}
+
+constexpr std::size_t longestCaption()
+{
+    std::size_t longest = std::max(width(kDisciplinesCaption), width(kCodeCaption));
+    for (const SheetRow& row : kSheetRows)
+        longest = std::max(longest, width(row.caption));
+    return longest;
+}
+
+constexpr std::size_t kValueColumn = longestCaption() + 2;
+constexpr std::size_t kNumberWidth = 2;       // sheet numbers run from 0 to 20
+constexpr std::size_t kDisciplineWidth = 12;  // one past the longest discipline name
+
+void padBy(std::string& out, std::size_t from, std::size_t to)
+{
+    if (from < to)
+        out.append(to - from, ' ');
+}
+
+// Numbers are right-aligned so that their units line up.
+void appendNumber(std::string& out, std::string_view value)
+{
+    padBy(out, width(value), kNumberWidth);
+    out += value;
+}
+
+void appendCaption(std::string& out, std::string_view caption)
+{
+    out += caption;
+    padBy(out, width(caption), kValueColumn);
+}
+
+void endLine(std::string& out)
+{
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();  // an empty field leaves no trailing blanks
+    out += '\n';
+}
+
+}  // namespace
+
+std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string_view code)
+{
+    text_.clear();
+    if (!first_)
+        text_ += '\n';
+    first_ = false;
+
+    for (const SheetRow& row : kSheetRows) {
+        appendCaption(text_, row.caption);
+        if (row.holdsSettingText()) {
+            text_ += sheet.*row.fields.front().text;  // as typed, so not aligned as a number
+        } else {
+            for (const SheetField& field : row.fields) {
+                if (&field != &row.fields.front())
+                    text_ += ' ';
+                appendNumber(text_, sheet.*field.text);
+            }
+        }
+        endLine(text_);
+    }
+
+    appendCaption(text_, kDisciplinesCaption);
+    bool firstSlot = true;
+    forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
+        if (!firstSlot)
+            padBy(text_, 0, kValueColumn);
+        firstSlot = false;
+        text_ += name;
+        padBy(text_, width(name), kDisciplineWidth);
+        appendNumber(text_, rating);
+        endLine(text_);
+    });
+    if (firstSlot)
+        endLine(text_);
+    if (!code.empty()) {
+        appendCaption(text_, kCodeCaption);
+        text_ += code;
+        endLine(text_);
+    }
+    return text_;
+}
+
+}  // namespace crepomante::forms

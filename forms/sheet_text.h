@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace crepomante {
+struct CharacterSheet;
+}
+
+namespace crepomante::forms {
+
+// Writes sheets for reading, one block per sheet with the sheet screen's captions, values in
+// aligned columns; a blank line separates each block from the one before.
+//
+//   Clan              Brujah
+//   Generazione       9
+//   Punti Sangue      13
+//   For / Dex / Cos    3  2  4
+//   …
+//   Rissa              3
+//   Discipline        Velocità     2
+//                     Potenza      1
+//
+//   Codice            0123-4567-89ABC
+//
+// Only the filled discipline slots are listed; the code line only when there is a code. Texts
+// are written as they are.
+class SheetTextWriter {
+public:
+    // The sheet's block, with its line ends; valid until the next call.
+    std::string_view write(const CharacterSheet& sheet, std::string_view code);
+
+private:
+    std::string text_;
+    bool first_ = true;
+};
+
+}  // namespace crepomante::forms

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace crepomante {
+struct CharacterSheet;
+}
+
+namespace crepomante::forms {
+
+// One of the sheet's written forms, chosen once for a run: every form's writer has this shape.
+class WrittenForm {
+public:
+    virtual ~WrittenForm() = default;
+
+    // What comes once before the first sheet, such as a header row; nothing for most forms.
+    virtual std::string_view header() { return {}; }
+
+    // The sheet in this form, with its code; valid until the next call.
+    virtual std::string_view write(const CharacterSheet& sheet, std::string_view code) = 0;
+};
+
+// A form's writer class as a WrittenForm: it has write(sheet, code) and may have a static
+// header().
+template <typename Writer>
+class FormOf final : public WrittenForm {
+public:
+    std::string_view header() override
+    {
+        if constexpr (requires { Writer::header(); })
+            return Writer::header();
+        else
+            return {};
+    }
+
+    std::string_view write(const CharacterSheet& sheet, std::string_view code) override
+    {
+        return writer_.write(sheet, code);
+    }
+
+private:
+    Writer writer_;
+};
+
+template <typename Writer>
+std::unique_ptr<WrittenForm> makeForm()
+{
+    return std::make_unique<FormOf<Writer>>();
+}
+
+}  // namespace crepomante::forms

@@ -1,0 +1,127 @@
+// The Markdown form read back by cmark: whatever the texts hold, each character stays one
+// heading and one list of the same lines, and every text reads back as typed.
+#include "forms/sheet_markdown.h"
+#include "text/utf8.h"
+#include "generator/character_sheet.h"
+#include "tests/forms/hostile_texts.h"
+#include "tests/forms/read_back.h"
+
+#include <gtest/gtest.h>
+
+namespace crepomante::forms::test {
+namespace {
+
+constexpr std::string_view kCode = "0123-4567-89ABC";
+
+CharacterSheet brujah()
+{
+    CharacterSheet sheet;
+    sheet.Clanlabel = "Brujah";
+    sheet.Genelabel = "9";
+    sheet.Label27 = "13";
+    sheet.Label78 = "3", sheet.Label79 = "2", sheet.Label80 = "4";
+    sheet.Label88 = "1", sheet.Label89 = "2", sheet.Label90 = "2";
+    sheet.Label68 = "3", sheet.Label69 = "1", sheet.Label70 = "1";
+    sheet.Labelfuoco = "0", sheet.Labelcac = "3", sheet.Labelem = "1", sheet.Labelinv = "2";
+    sheet.Labelnas = "0", sheet.Labelocc = "1", sheet.Labelsch = "2", sheet.Labelss = "0";
+    sheet.Labelriss = "3";
+    sheet.Labeld1 = {"Velocità", "Potenza", "Ascendente"};
+    sheet.Labelg1 = {"2", "1", "1"};
+    return sheet;
+}
+
+TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
+{
+    SheetMarkdownWriter writer;
+    std::string written(writer.write(brujah(), kCode));
+    written += writer.write(brujah(), "");
+    EXPECT_EQ(written,
+              "### Brujah · Generazione 9\n"
+              "- **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · "
+              "**Per / Int / Sag** 3 1 1\n"
+              "- Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, Investigare 2, Nascondersi 0, "
+              "Occulto 1, Schivare 2, Sesto Senso 0, Rissa 3\n"
+              "- **Discipline** Velocità 2, Potenza 1, Ascendente 1\n"
+              "- **Codice** `0123-4567-89ABC`\n"
+              "\n"
+              "### Brujah · Generazione 9\n"
+              "- **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · "
+              "**Per / Int / Sag** 3 1 1\n"
+              "- Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, Investigare 2, Nascondersi 0, "
+              "Occulto 1, Schivare 2, Sesto Senso 0, Rissa 3\n"
+              "- **Discipline** Velocità 2, Potenza 1, Ascendente 1\n");
+}
+
+// What a reader sees of a typed text: repaired UTF-8, a line end as one blank, other control
+// characters but the tab as their pictures.
+std::string seen(std::string_view typed)
+{
+    std::string repaired;
+    text::appendValidUtf8(repaired, typed);
+    std::string out;
+    for (std::size_t i = 0; i < repaired.size(); ++i) {
+        const auto c = static_cast<unsigned char>(repaired[i]);
+        if (c == '\r' && i + 1 < repaired.size() && repaired[i + 1] == '\n')
+            continue;  // the LF that follows makes the blank
+        if (c == '\r' || c == '\n')
+            out += ' ';
+        else if (c == 0x7F)
+            out += "\u2421";
+        else if (c < 0x20 && c != '\t')
+            out += std::string{'\xE2', '\x90', static_cast<char>(0x80 + c)};  // U+2400 + c
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string trimmed(std::string text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    std::size_t start = 0;
+    while (start < text.size() && blank(text[start]))
+        ++start;
+    return text.substr(start);
+}
+
+class MarkdownHostileTextTest : public testing::TestWithParam<HostileText> {};
+
+TEST_P(MarkdownHostileTextTest, EachBlockStaysOneHeadingAndOneListOfItsLines)
+{
+    const std::string& typed = GetParam().text;
+    const CharacterSheet sheet = sheetFilledWith(typed);
+    SheetMarkdownWriter writer;
+    std::string written(writer.write(sheet, kCode));
+    written += writer.write(sheet, "");
+
+    const nlohmann::json blocks = markdownReadBack(written);
+    ASSERT_EQ(blocks.size(), 4u) << blocks.dump();
+    const std::string heading = trimmed(seen(sheet.Clanlabel) + " · Generazione " + seen(typed));
+    for (const std::size_t at : {0u, 2u}) {
+        EXPECT_EQ(blocks[at]["type"], "heading");
+        EXPECT_EQ(blocks[at]["level"], 3);
+        EXPECT_EQ(trimmed(blocks[at]["text"].get<std::string>()), heading);
+        EXPECT_EQ(blocks[at + 1]["type"], "list");
+    }
+    const nlohmann::json& withCode = blocks[1]["items"];
+    ASSERT_EQ(withCode.size(), 4u);
+    EXPECT_EQ(blocks[3]["items"].size(), 3u);
+
+    // Every typed text reads back whole, in its place.
+    const std::string value = seen(sheet.Label27);
+    EXPECT_TRUE(withCode[0].get<std::string>().starts_with(trimmed("Punti Sangue " + value)));
+    const std::string ability = seen(sheet.Labelcac);
+    EXPECT_NE(withCode[1].get<std::string>().find("Comb. C.a C." +
+                                                  (ability.empty() ? "" : " " + ability)),
+              std::string::npos);
+    EXPECT_NE(withCode[2].get<std::string>().find(seen(sheet.Labeld1[0])), std::string::npos);
+    EXPECT_EQ(withCode[3], "Codice 0123-4567-89ABC");
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTexts, MarkdownHostileTextTest, testing::ValuesIn(hostileTexts()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace crepomante::forms::test
