@@ -1,10 +1,10 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
-#include "codes/character_code.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
+#include "codes/character_code.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
 #include "text/message_text.h"
@@ -49,8 +49,8 @@ void rollAll(const RollPlan& plan, ProgressLine& progress, Add&& add)
     const long total = plan.size();
     for (long k = 0; k < total; ++k) {
         const PlannedCharacter character = plan.at(k);
-        const CharacterSheet sheet =
-            codes::rollSeededCharacter(character.clanText, character.generationText, character.code.seed);
+        const CharacterSheet sheet = codes::rollSeededCharacter(
+            character.clanText, character.generationText, character.code.seed);
         if (!add(sheet, codes::textOf(codes::groupedCode(character.code))))
             return;
         progress.done(k + 1);
@@ -142,5 +142,5 @@ int main(int argc, char** argv)
     const RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed());
     ProgressLine progress(ProgressLine::wanted(options.outputPath.empty()), plan.size());
     return options.format->isCards() ? rollCards(options, plan, progress)
-                                               : rollForm(options, plan, progress);
+                                     : rollForm(options, plan, progress);
 }

@@ -14,8 +14,8 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <string_view>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,9 @@ std::string listed(std::span<const std::string_view> texts)
 {
     std::string text;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        text += std::string(i == 0 ? "" : i + 1 == texts.size() ? " o " : ", ") +
+        text += std::string(i == 0                  ? ""
+                            : i + 1 == texts.size() ? " o "
+                                                    : ", ") +
                 std::string(texts[i]);
     return text;
 }
@@ -72,9 +74,7 @@ const std::array<OptionRow, 10>& optionRows()
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
         {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
-        {{u"format"_s},
-         "FORMATO",
-         formatDescriptions()},
+        {{u"format"_s}, "FORMATO", formatDescriptions()},
         {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
@@ -265,8 +265,9 @@ std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
         problem = checkPart(*code, code->clan == codes::kUnofferedClan, "--clan", "il suo clan",
                             options.clans, clanOffered);
         if (problem.empty())
-            problem = checkPart(*code, code->generation == codes::kUnofferedGeneration, "--generation",
-                                "la sua generazione", options.generations, generationOffered);
+            problem =
+                checkPart(*code, code->generation == codes::kUnofferedGeneration, "--generation",
+                          "la sua generazione", options.generations, generationOffered);
         if (!problem.empty())
             return problem;
         options.codes.push_back(*code);
@@ -354,7 +355,8 @@ std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
     std::vector<std::string_view> clans;
     std::vector<std::string_view> generations;
     for (const std::string& clan : options.clans)
-        if (codes::clanPartOf(clan) == codes::kUnofferedClan && std::ranges::find(clans, clan) == clans.end())
+        if (codes::clanPartOf(clan) == codes::kUnofferedClan &&
+            std::ranges::find(clans, clan) == clans.end())
             clans.emplace_back(clan);
     for (const std::string& generation : options.generations)
         if (codes::generationPartOf(generation) == codes::kUnofferedGeneration &&

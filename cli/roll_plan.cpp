@@ -21,14 +21,16 @@ PlannedCharacter RollPlan::at(long k) const
     if (!options_.codes.empty()) {
         const codes::CharacterCode& code = options_.codes[static_cast<std::size_t>(k)];
         return {code.clan == codes::kUnofferedClan ? std::string_view(clans.front())
-                                            : codes::offeredClan(code.clan),
-                code.generation == codes::kUnofferedGeneration ? std::string_view(generations.front())
-                                                        : codes::offeredGeneration(code.generation),
+                                                   : codes::offeredClan(code.clan),
+                code.generation == codes::kUnofferedGeneration
+                    ? std::string_view(generations.front())
+                    : codes::offeredGeneration(code.generation),
                 code};
     }
     const std::uint64_t seed = codes::characterSeed(batchSeed_, static_cast<std::uint64_t>(k));
     const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, clans.size());
-    const std::size_t generation = codes::pickOf(seed, codes::kGenerationPickSalt, generations.size());
+    const std::size_t generation =
+        codes::pickOf(seed, codes::kGenerationPickSalt, generations.size());
     return {clans[clan], generations[generation],
             codes::CharacterCode{clanParts_[clan], generationParts_[generation], seed}};
 }

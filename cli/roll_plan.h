@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codes/character_code.h"
 #include "cli/roll_options.h"
+#include "codes/character_code.h"
 
 #include <cstdint>
 #include <string_view>

@@ -93,7 +93,8 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
             continue;
         const std::int8_t digit = kDigitValues[static_cast<unsigned char>(c)];
         if (digit < 0) {
-            const std::string_view character = text.substr(at, text::decodeUtf8(text.substr(at)).length);
+            const std::string_view character =
+                text.substr(at, text::decodeUtf8(text.substr(at)).length);
             problem = text::quotedForMessage(character) + " non è un carattere dei codici";
             return std::nullopt;
         }

@@ -1,8 +1,8 @@
 #include "forms/sheet_csv.h"
 
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "generator/sheet_vocabulary.h"
+#include "text/utf8.h"
 
 namespace crepomante::forms {
 namespace {

@@ -1,8 +1,8 @@
 #include "forms/sheet_json.h"
 
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "generator/sheet_vocabulary.h"
+#include "text/utf8.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #include "forms/sheet_markdown.h"
 
 #include "forms/sheet_rows.h"
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "generator/sheet_vocabulary.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 

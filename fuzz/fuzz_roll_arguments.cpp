@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cli/argument_text.h"
-#include "codes/character_code.h"
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
+#include "codes/character_code.h"
 #include "codes/seeded_roll.h"
 #include "forms/sheet_csv.h"
 #include "forms/sheet_json.h"
@@ -159,21 +159,21 @@ void roll(const cli::RollOptions& options)
                           isOneOf(character.generationText, options.generations)
                     : character.code == options.codes[static_cast<std::size_t>(k)],
                 "a character takes given texts, or its code as it was given");
-        const cli::GroupedCode grouped = cli::groupedCode(character.code);
+        const codes::GroupedCode grouped = codes::groupedCode(character.code);
         std::string problem;
-        const auto readBack = cli::readCode(cli::textOf(grouped), problem);
+        const auto readBack = codes::readCode(codes::textOf(grouped), problem);
         require(readBack && *readBack == character.code, "a grouped code reads back as itself",
                 problem);
-        const CharacterSheet sheet = cli::rollSeededCharacter(
+        const CharacterSheet sheet = codes::rollSeededCharacter(
             character.clanText, character.generationText, character.code.seed);
-        require(sheet == cli::rollSeededCharacter(character.clanText, character.generationText,
-                                                  character.code.seed),
+        require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
+                                                    character.code.seed),
                 "a seed rolls the same sheet again");
-        checkLine(json.write(sheet, cli::textOf(grouped)), character, cli::textOf(grouped));
-        text.write(sheet, cli::textOf(grouped));
-        require(csvFields(csv.write(sheet, cli::textOf(grouped))) == columns,
+        checkLine(json.write(sheet, codes::textOf(grouped)), character, codes::textOf(grouped));
+        text.write(sheet, codes::textOf(grouped));
+        require(csvFields(csv.write(sheet, codes::textOf(grouped))) == columns,
                 "a CSV row has one field for each column of the header");
-        checkMarkdown(forms::SheetMarkdownWriter().write(sheet, cli::textOf(grouped)));
+        checkMarkdown(forms::SheetMarkdownWriter().write(sheet, codes::textOf(grouped)));
     }
 }
 
@@ -196,8 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         require(cli::argumentBytes(cli::argumentText(argument)) == argument,
                 "an argument crosses to a QString and back unchanged", argument);
         std::string problem;
-        if (const auto code = cli::readCode(argument, problem)) {
-            require(cli::readCode(cli::textOf(cli::groupedCode(*code)), problem) == code,
+        if (const auto code = codes::readCode(argument, problem)) {
+            require(codes::readCode(codes::textOf(codes::groupedCode(*code)), problem) == code,
                     "a code that reads is the code its grouped form reads as", argument);
         } else {
             require(!problem.empty() && isPlainLine(problem),

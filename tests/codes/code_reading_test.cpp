@@ -39,9 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CodeRefusedTest,
     testing::Values(Refused{"too_short", "01AB-CD0E-1FGH", "non 12"},
                     Refused{"letter_outside_the_alphabet", "01AB-CD0E-1FGHU", "\"U\""},
-                    Refused{"non_ascii_character_shown_whole", "01AB\xE2\x80\x94" "CD0E-1FGH1",
+                    Refused{"non_ascii_character_shown_whole",
+                            "01AB\xE2\x80\x94"
+                            "CD0E-1FGH1",
                             "\"\xE2\x80\x94\""},
-                    Refused{"control_byte_escaped", "01AB\x1B" "CD0E-1FGH1", "\"\\x1B\""},
+                    Refused{"control_byte_escaped",
+                            "01AB\x1B"
+                            "CD0E-1FGH1",
+                            "\"\\x1B\""},
                     Refused{"first_character_past_f", "G1AB-CD0E-1FGH1", "da 0 a F"},
                     Refused{"unused_generation_part", "18AB-CD0E-1FGH1", "generazione"}),
     rowName);

@@ -1,11 +1,11 @@
 // The CSV form read back by Python's csv module: whatever the texts hold, every row keeps its
 // columns and every field its text (repaired to UTF-8 where it was not).
 #include "forms/sheet_csv.h"
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "generator/sheet_vocabulary.h"
 #include "tests/forms/hostile_texts.h"
 #include "tests/forms/read_back.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

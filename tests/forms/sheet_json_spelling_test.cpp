@@ -2,10 +2,10 @@
 // exactly as nlohmann's dump() did when the form was first written (and as its readers' fixtures
 // expect), whatever bytes the texts hold.
 #include "forms/sheet_json.h"
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "generator/sheet_vocabulary.h"
 #include "tests/forms/hostile_texts.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 // The Markdown form read back by cmark: whatever the texts hold, each character stays one
 // heading and one list of the same lines, and every text reads back as typed.
 #include "forms/sheet_markdown.h"
-#include "text/utf8.h"
 #include "generator/character_sheet.h"
 #include "tests/forms/hostile_texts.h"
 #include "tests/forms/read_back.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

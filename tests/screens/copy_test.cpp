@@ -64,9 +64,9 @@ private slots:
         Program program;
         ScreenWindow& window = showScreen(program, where);
         const CharacterSheet& sheet = program.screens.sheet().sheet();
-        const std::string expected = markdown
-                                         ? std::string(forms::SheetMarkdownWriter().write(sheet, {}))
-                                         : std::string(forms::SheetTextWriter().write(sheet, {}));
+        const std::string expected =
+            markdown ? std::string(forms::SheetMarkdownWriter().write(sheet, {}))
+                     : std::string(forms::SheetTextWriter().write(sheet, {}));
         QGuiApplication::clipboard()->clear();
         QWidget* focused = QApplication::focusWidget();
         const QImage before = window.grab().toImage();

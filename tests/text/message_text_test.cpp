@@ -20,16 +20,23 @@ TEST_P(QuotedForMessageTest, ShowsPrintableTextAsItIsAndEscapesTheRest)
     EXPECT_EQ(quotedForMessage(GetParam().text), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, QuotedForMessageTest,
-    testing::Values(Shown{"plain", "Lasombra", "\"Lasombra\""},
-                    Shown{"accents_and_dashes", "Velocit\xC3\xA0 \xE2\x80\x93", "\"Velocit\xC3\xA0 \xE2\x80\x93\""},
-                    Shown{"escape_and_line_end", "\x1B[2J\n", "\"\\x1B[2J\\x0A\""},
-                    Shown{"delete", "a\x7F", "\"a\\x7F\""},
-                    Shown{"c1_control", "\xC2\x9B" "31m", "\"\\xC2\\x9B31m\""},
-                    Shown{"invalid_byte", "a\xFF" "b", "\"a\\xFFb\""},
-                    Shown{"cut_sequence", "\xE2\x80", "\"\\xE2\\x80\""}),
-    rowName);
+INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessageTest,
+                         testing::Values(Shown{"plain", "Lasombra", "\"Lasombra\""},
+                                         Shown{"accents_and_dashes", "Velocit\xC3\xA0 \xE2\x80\x93",
+                                               "\"Velocit\xC3\xA0 \xE2\x80\x93\""},
+                                         Shown{"escape_and_line_end", "\x1B[2J\n",
+                                               "\"\\x1B[2J\\x0A\""},
+                                         Shown{"delete", "a\x7F", "\"a\\x7F\""},
+                                         Shown{"c1_control",
+                                               "\xC2\x9B"
+                                               "31m",
+                                               "\"\\xC2\\x9B31m\""},
+                                         Shown{"invalid_byte",
+                                               "a\xFF"
+                                               "b",
+                                               "\"a\\xFFb\""},
+                                         Shown{"cut_sequence", "\xE2\x80", "\"\\xE2\\x80\""}),
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante::text

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Reading{"empty", "", true, ""},
                     Reading{"accented_and_emoji", "Velocit\xC3\xA0 \xF0\x9F\xA7\x9B", true,
                             "Velocit\xC3\xA0 \xF0\x9F\xA7\x9B"},
-                    Reading{"lone_continuation", "a\x80" "b", false, "a" + kFffd + "b"},
+                    Reading{"lone_continuation",
+                            "a\x80"
+                            "b",
+                            false, "a" + kFffd + "b"},
                     Reading{"cut_short_is_one_part", "\xE2\x82", false, kFffd},
                     Reading{"overlong", "\xC0\xAF", false, kFffd + kFffd},
                     Reading{"surrogate", "\xED\xA0\x80", false, kFffd + kFffd + kFffd},
