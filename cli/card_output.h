@@ -6,7 +6,8 @@
 
 namespace crepomante {
 struct CharacterSheet;
-}
+struct NpcPersona;
+}  // namespace crepomante
 
 namespace crepomante::cli {
 
@@ -18,8 +19,10 @@ class CardDocument {
 public:
     virtual ~CardDocument() = default;
 
-    // Adds one character's card; false when the file could not be written.
-    virtual bool add(const CharacterSheet& sheet, std::string_view code) = 0;
+    // Adds one character's card, with its name and hook where it has them; false when the file
+    // could not be written.
+    virtual bool add(const CharacterSheet& sheet, const NpcPersona& persona,
+                     std::string_view code) = 0;
 
     // Ends the last page and closes the file; false when the file could not be written.
     virtual bool finish() = 0;

@@ -10,6 +10,7 @@
 #include "text/message_text.h"
 
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 
 #include <cerrno>
 #include <csignal>
@@ -77,7 +78,7 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
     }
     bool written = true;
     rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
-        return written = cards->add(sheet, code);
+        return written = cards->add(sheet, NpcPersona{}, code);
     });
     written = written && cards->finish();
     progress.clear();

@@ -1,5 +1,6 @@
 #include "pdf_card_document.h"
 
+#include "generator/npc_persona.h"
 #include "screens/layout_units.h"
 #include "screens/print_layout_screen.h"
 #include "screens/print_page.h"
@@ -119,7 +120,8 @@ bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& p
     return true;
 }
 
-bool PdfCardDocument::add(const CharacterSheet& sheet, std::string_view code)
+bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& /*persona*/,
+                          std::string_view code)
 {
     if (finished_)
         return false;

@@ -28,7 +28,8 @@ public:
                                               std::string& problem);
     ~PdfCardDocument() override;
 
-    bool add(const CharacterSheet& sheet, std::string_view code) override;
+    bool add(const CharacterSheet& sheet, const NpcPersona& persona,
+             std::string_view code) override;
     bool finish() override;
 
 private:

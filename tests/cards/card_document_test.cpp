@@ -7,6 +7,7 @@
 #include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 
@@ -105,7 +106,7 @@ protected:
             return path;
         }
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            EXPECT_TRUE(document->add(sheets[i], codeOf(i)));
+            EXPECT_TRUE(document->add(sheets[i], NpcPersona{}, codeOf(i)));
         EXPECT_TRUE(document->finish());
         return path;
     }
@@ -236,7 +237,7 @@ TEST_F(CardFile, AFullDiskIsReported)
     ASSERT_NE(document, nullptr) << problem;
     bool written = true;
     for (const CharacterSheet& sheet : rolledSheets(40))
-        written = document->add(sheet, "K7Q2-0000") && written;
+        written = document->add(sheet, NpcPersona{}, "K7Q2-0000") && written;
     written = document->finish() && written;
     EXPECT_FALSE(written);
 }
