@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/valid_utf8.h"
+#include "text/utf8.h"
 #include "generator/npc_lists.h"
 #include "tests/support/named_rows.h"
 
@@ -43,7 +43,7 @@ TEST_P(BuiltInList, HoldsEnoughDistinctCleanShortEntries)
         EXPECT_NE(entry.back(), ' ');
         for (char c : entry)
             EXPECT_FALSE(isControl(c));
-        EXPECT_TRUE(cli::isValidUtf8(entry));
+        EXPECT_TRUE(text::isValidUtf8(entry));
         EXPECT_LT(entry.size(), 60U);
         EXPECT_TRUE(seen.insert(entry).second) << "repeated";
         if (GetParam().phrases) {
