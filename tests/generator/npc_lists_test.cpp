@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/utf8.h"
 #include "generator/npc_lists.h"
 #include "tests/support/named_rows.h"
+#include "text/utf8.h"
 
 namespace crepomante {
 namespace {
