@@ -2,6 +2,7 @@
 
 #include "forms/sheet_markdown.h"
 #include "forms/sheet_text.h"
+#include "generator/npc_persona.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,8 +23,10 @@ void copyToClipboard(const CharacterSheet& sheet, ClipboardForm form)
 {
     std::string utf8;
     switch (form) {
-    case ClipboardForm::Text: utf8 = forms::SheetTextWriter().write(sheet, {}); break;
-    case ClipboardForm::Markdown: utf8 = forms::SheetMarkdownWriter().write(sheet, {}); break;
+    case ClipboardForm::Text: utf8 = forms::SheetTextWriter().write(sheet, NpcPersona{}, {}); break;
+    case ClipboardForm::Markdown:
+        utf8 = forms::SheetMarkdownWriter().write(sheet, NpcPersona{}, {});
+        break;
     }
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -19,6 +19,7 @@
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "generator/local_clock.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 
@@ -26,6 +27,8 @@ namespace crepomante {
 namespace {
 
 constexpr std::string_view kCode = "0123-4567-89ABC";
+const NpcPersona kPersona{"Niccolò D'Angelo", "parla sempre sottovoce",
+                          "ritrovare chi l'ha tradito"};
 const GenerationInputs kInputs{"Brujah", "9", kLoadRatingBonusThreshold};
 
 CharacterSheet rolledSheet()
@@ -180,7 +183,7 @@ void rollerJsonLine(benchmark::State& s)
     const CharacterSheet sheet = rolledSheet();
     forms::SheetJsonWriter writer;
     for (auto _ : s)
-        benchmark::DoNotOptimize(writer.write(sheet, kCode));
+        benchmark::DoNotOptimize(writer.write(sheet, kPersona, kCode));
 }
 
 // What the roller does for each character of --format json, minus the output stream.
@@ -193,7 +196,7 @@ void generateSheetAndJsonLine(benchmark::State& s)
     forms::SheetJsonWriter writer;
     for (auto _ : s) {
         generateSheet(kInputs, sheet, state, random, clock);
-        benchmark::DoNotOptimize(writer.write(sheet, kCode));
+        benchmark::DoNotOptimize(writer.write(sheet, kPersona, kCode));
     }
 }
 

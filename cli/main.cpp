@@ -5,6 +5,7 @@
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
 #include "codes/character_code.h"
+#include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
 #include "text/message_text.h"
@@ -42,17 +43,19 @@ std::uint64_t systemBatchSeed()
     return (std::uint64_t{entropy()} << 32) ^ entropy();
 }
 
-// Rolls every character of the plan and hands it with its grouped code to add, which says
-// whether the output took it; the run ends at the first character it did not.
+// Rolls every character of the plan and hands it with its name, hook and grouped code to add,
+// which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const RollPlan& plan, ProgressLine& progress, Add&& add)
+void rollAll(const RollOptions& options, const RollPlan& plan, ProgressLine& progress, Add&& add)
 {
+    const codes::NameSource names = options.nameSource();
     const long total = plan.size();
     for (long k = 0; k < total; ++k) {
         const PlannedCharacter character = plan.at(k);
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character.clanText, character.generationText, character.code.seed);
-        if (!add(sheet, codes::textOf(codes::groupedCode(character.code))))
+        const NpcPersona persona = codes::rollPersona(character.code.seed, names);
+        if (!add(sheet, persona, codes::textOf(codes::groupedCode(character.code))))
             return;
         progress.done(k + 1);
     }
@@ -77,9 +80,10 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
         return kWriteFailed;
     }
     bool written = true;
-    rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
-        return written = cards->add(sheet, NpcPersona{}, code);
-    });
+    rollAll(options, plan, progress,
+            [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
+                return written = cards->add(sheet, persona, code);
+            });
     written = written && cards->finish();
     progress.clear();
     if (!written) {
@@ -102,9 +106,10 @@ int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& pro
     }
     OutputStream out(fd);
     out.write(form->header());
-    rollAll(plan, progress, [&](const CharacterSheet& sheet, std::string_view code) {
-        return out.write(form->write(sheet, code));
-    });
+    rollAll(options, plan, progress,
+            [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
+                return out.write(form->write(sheet, persona, code));
+            });
     out.flush();
     progress.clear();
     const int status = exitStatus(out);

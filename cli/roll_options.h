@@ -3,6 +3,7 @@
 #include "cli/card_output.h"
 #include "cli/output_format.h"
 #include "codes/character_code.h"
+#include "codes/persona_roll.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,11 @@ struct RollOptions {
     const OutputFormat* format = &defaultOutputFormat();
     std::string outputPath;  // empty for standard output
     Paper paper = Paper::A4;
+    codes::NameSource::Kind names = codes::NameSource::Kind::BuiltIn;  // from --names
+    std::vector<std::string> fullNames;                                // a --names file's names
+
+    // Where the characters' names come from; it refers to this object's fullNames.
+    codes::NameSource nameSource() const { return {names, fullNames}; }
 
     // How many characters the run rolls.
     long characters() const { return codes.empty() ? count : static_cast<long>(codes.size()); }

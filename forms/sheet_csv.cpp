@@ -1,6 +1,8 @@
 #include "forms/sheet_csv.h"
 
+#include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "text/utf8.h"
 
@@ -29,9 +31,11 @@ void appendField(std::string& row, std::string_view text)
 
 // Every row has the same columns, in the header's order; `field` takes each one's text.
 template <typename Field>
-void forEachColumn(const CharacterSheet* sheet, std::string_view code, Field field)
+void forEachColumn(const CharacterSheet* sheet, const NpcPersona& persona, std::string_view code,
+                   Field field)
 {
     field("code", code);
+    field(kNameKey, persona.name);
     for (const SheetField& column : kSheetFields)
         field(column.key, sheet ? std::string_view(sheet->*column.text) : "");
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
@@ -39,6 +43,8 @@ void forEachColumn(const CharacterSheet* sheet, std::string_view code, Field fie
         field("discipline" + number, sheet ? std::string_view(sheet->Labeld1[slot]) : "");
         field("rating" + number, sheet ? std::string_view(sheet->Labelg1[slot]) : "");
     }
+    field(kMannerKey, persona.manner);
+    field(kWantKey, persona.want);
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ std::string_view SheetCsvWriter::header()
 {
     static const std::string row = [] {
         std::string names;
-        forEachColumn(nullptr, "", [&names](std::string_view name, std::string_view) {
+        forEachColumn(nullptr, NpcPersona{}, "", [&names](std::string_view name, std::string_view) {
             if (!names.empty())
                 names += ',';
             appendField(names, name);
@@ -57,11 +63,12 @@ std::string_view SheetCsvWriter::header()
     return row;
 }
 
-std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, std::string_view code)
+std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, const NpcPersona& persona,
+                                       std::string_view code)
 {
     row_.clear();
     bool first = true;
-    forEachColumn(&sheet, code, [this, &first](std::string_view, std::string_view text) {
+    forEachColumn(&sheet, persona, code, [this, &first](std::string_view, std::string_view text) {
         if (!first)
             row_ += ',';
         first = false;

@@ -1,6 +1,8 @@
 #include "forms/sheet_json.h"
 
+#include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "text/utf8.h"
 
@@ -14,17 +16,26 @@ namespace {
 
 constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
 
-// The line's texts in the order it holds them: the single fields, each slot's name and rating,
-// the code.
-constexpr std::size_t kTexts = kSheetFieldCount + 2 * kSlots + 1;
+// The line's texts in the order it holds them: the name, the single fields, each slot's name and
+// rating, the manner, the want, the code.
+constexpr std::size_t kTexts = 1 + kSheetFieldCount + 2 * kSlots + 2 + 1;
 
-std::string_view textAt(const CharacterSheet& sheet, std::string_view code, std::size_t index)
+std::string_view textAt(const CharacterSheet& sheet, const NpcPersona& persona,
+                        std::string_view code, std::size_t index)
 {
+    if (index == 0)
+        return persona.name;
+    --index;
     if (index < kSheetFieldCount)
         return sheet.*kSheetFields[index].text;
     index -= kSheetFieldCount;
     if (index < 2 * kSlots)
         return index % 2 == 0 ? sheet.Labeld1[index / 2] : sheet.Labelg1[index / 2];
+    index -= 2 * kSlots;
+    if (index == 0)
+        return persona.manner;
+    if (index == 1)
+        return persona.want;
     return code;
 }
 
@@ -47,6 +58,7 @@ bool spellsAsItIs(std::string_view text)
 std::string emptyLine(bool withCode)
 {
     nlohmann::ordered_json line;
+    line[std::string(kNameKey)] = "";
     for (const SheetField& field : kSheetFields) {
         if (field.group == FieldGroup::Sheet)
             line[std::string(field.key)] = "";
@@ -57,6 +69,8 @@ std::string emptyLine(bool withCode)
     disciplines = nlohmann::ordered_json::array();
     for (std::size_t slot = 0; slot < kSlots; ++slot)
         disciplines.push_back({{"name", ""}, {"rating", ""}});
+    line[std::string(kMannerKey)] = "";
+    line[std::string(kWantKey)] = "";
     if (withCode)
         line["code"] = "";
     return line.dump();
@@ -112,7 +126,8 @@ SheetJsonWriter::SheetJsonWriter()
 
 SheetJsonWriter::~SheetJsonWriter() = default;
 
-std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string_view code)
+std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPersona& persona,
+                                        std::string_view code)
 {
     Parts& parts = *parts_;
     const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
@@ -123,7 +138,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string
     std::size_t length = end.size() + 1;
     bool plain = true;
     for (std::size_t index = 0; index < texts && plain; ++index) {
-        const std::string_view text = textAt(sheet, code, index);
+        const std::string_view text = textAt(sheet, persona, code, index);
         plain = spellsAsItIs(text);
         length += parts.before[index].size() + text.size() + 2;
     }
@@ -137,7 +152,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string
         for (std::size_t index = 0; index < texts; ++index) {
             copy(parts.before[index]);
             *out++ = '"';
-            copy(textAt(sheet, code, index));
+            copy(textAt(sheet, persona, code, index));
             *out++ = '"';
         }
         copy(end);
@@ -148,7 +163,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, std::string
     parts.line.clear();
     for (std::size_t index = 0; index < texts; ++index) {
         parts.line += parts.before[index];
-        parts.spell(textAt(sheet, code, index));
+        parts.spell(textAt(sheet, persona, code, index));
     }
     parts.line += end;
     parts.line += '\n';

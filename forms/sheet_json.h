@@ -5,17 +5,20 @@
 
 namespace crepomante {
 struct CharacterSheet;
-}
+struct NpcPersona;
+}  // namespace crepomante
 
 namespace crepomante::forms {
 
 // Writes sheets as JSON lines, one object per sheet, keys always in this order:
-//   {"clan":…,"generation":…,"bloodPoints":…,
+//   {"name":…,"clan":…,"generation":…,"bloodPoints":…,
 //    "attributes":{"For","Dex","Cos","Car","Pers","Asp","Per","Int","Sag"},
 //    "abilities":{"Armi da Fuoco","Comb. C.a C.","Empatia","Investigare","Nascondersi",
 //                 "Occulto","Schivare","Sesto Senso","Rissa"},
-//    "disciplines":[{"name":…,"rating":…} × 6],"code":…}
-// The keys are the sheet vocabulary's. Every value is the sheet's text ("" for an empty field),
+//    "disciplines":[{"name":…,"rating":…} × 6],"manner":…,"want":…,"code":…}
+// The keys are the sheet vocabulary's, and the persona's around them: the name first, the hook
+// ("manner", "want") after the disciplines. Every value is the sheet's or the persona's text
+// ("" for an empty field, and for all three persona keys of a character without a name),
 // spelled as nlohmann's dump() spells it: \" \\ \b \f \n \r \t, other control characters as
 // lowercase \u00xx, "/" and non-ASCII as they are; a byte that is not valid UTF-8 comes out as
 // U+FFFD, so every line is valid JSON whatever the texts.
@@ -28,7 +31,8 @@ public:
 
     // The sheet as one line, with its line end; valid until the next call. The "code" key is
     // left out when the code is empty.
-    std::string_view write(const CharacterSheet& sheet, std::string_view code);
+    std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
+                           std::string_view code);
 
 private:
     struct Parts;

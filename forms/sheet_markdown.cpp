@@ -2,10 +2,12 @@
 
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace crepomante::forms {
 namespace {
@@ -58,15 +60,20 @@ void SheetMarkdownWriter::appendValue(std::string_view text)
     }
 }
 
-std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, std::string_view code)
+std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const NpcPersona& persona,
+                                            std::string_view code)
 {
     text_.clear();
     if (!first_)
         text_ += '\n';
     first_ = false;
 
-    // The heading: the two setting texts, each after its caption but the clan's.
+    // The heading: the name, then the two setting texts, each after its caption but the clan's.
     text_ += "### ";
+    if (!persona.name.empty()) {
+        appendValue(persona.name);
+        text_ += kBetweenRows;
+    }
     for (const SheetRow& row : kSheetRows) {
         if (!row.holdsSettingText())
             continue;
@@ -78,6 +85,21 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, std::st
         appendValue(sheet.*row.fields.front().text);
     }
     text_ += '\n';
+
+    // The hook, first under the heading: it is what a game master reads before the numbers.
+    bool firstPart = true;
+    for (const auto& [caption, value] :
+         {std::pair{kMannerCaption, &persona.manner}, std::pair{kWantCaption, &persona.want}}) {
+        if (value->empty())
+            continue;
+        text_ += firstPart ? "- " : kBetweenRows;
+        firstPart = false;
+        appendBold(text_, caption);
+        text_ += ' ';
+        appendValue(*value);
+    }
+    if (!firstPart)
+        text_ += '\n';
 
     // The sheet numbers: first the blood points and the attribute rows, each after its bold
     // caption; then the abilities, each after its caption.

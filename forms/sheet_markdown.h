@@ -5,14 +5,16 @@
 
 namespace crepomante {
 struct CharacterSheet;
-}
+struct NpcPersona;
+}  // namespace crepomante
 
 namespace crepomante::forms {
 
 // Writes sheets as compact Markdown stat blocks, for pasting into a chat or notes; a blank line
 // separates each block from the one before.
 //
-//   ### Brujah · Generazione 9
+//   ### Efisio Barone · Brujah · Generazione 9
+//   - **Atteggiamento** stringe la mano troppo forte · **Desiderio** cerca la chiave di una cripta
 //   - **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · …
 //   - Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, … Rissa 3
 //   - **Discipline** Velocità 2, Potenza 1, Ascendente 1
@@ -20,8 +22,8 @@ namespace crepomante::forms {
 //
 // Each line below the heading is a list item, so that every Markdown reader keeps the lines
 // apart (plain lines would run into one paragraph) and chats that show Markdown as typed show
-// short dashes. Only the filled discipline slots are listed; the code line only when there is
-// a code.
+// short dashes. Only the filled discipline slots are listed; the name, the hook's parts and the
+// code line only when the character has them (the desktop program's characters have none).
 //
 // Every value is written so that it reads as typed and cannot change the block: Markdown's
 // markup characters \ ` * _ [ ] < > # | ~ & $ get a backslash; a line end (CR, LF or CR LF)
@@ -31,7 +33,8 @@ namespace crepomante::forms {
 class SheetMarkdownWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.
-    std::string_view write(const CharacterSheet& sheet, std::string_view code);
+    std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
+                           std::string_view code);
 
 private:
     void appendValue(std::string_view text);

@@ -73,4 +73,13 @@ void forEachFilledSlot(const CharacterSheet& sheet, Visit visit)
 // The caption of the character's code, last in the reading forms.
 inline constexpr std::string_view kCodeCaption = "Codice";
 
+// The persona's captions in the reading forms (the name first, the hook after the disciplines),
+// and its keys in JSON and CSV, where the name comes first too and the hook last but the code.
+inline constexpr std::string_view kNameCaption = "Nome";
+inline constexpr std::string_view kMannerCaption = "Atteggiamento";
+inline constexpr std::string_view kWantCaption = "Desiderio";
+inline constexpr std::string_view kNameKey = "name";
+inline constexpr std::string_view kMannerKey = "manner";
+inline constexpr std::string_view kWantKey = "want";
+
 }  // namespace crepomante::forms

@@ -2,6 +2,7 @@
 
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "text/utf8.h"
 
@@ -18,7 +19,9 @@ constexpr std::size_t width(std::string_view text)
 
 constexpr std::size_t longestCaption()
 {
-    std::size_t longest = std::max(width(kDisciplinesCaption), width(kCodeCaption));
+    std::size_t longest =
+        std::max({width(kDisciplinesCaption), width(kCodeCaption), width(kNameCaption),
+                  width(kMannerCaption), width(kWantCaption)});
     for (const SheetRow& row : kSheetRows)
         longest = std::max(longest, width(row.caption));
     return longest;
@@ -54,14 +57,27 @@ void endLine(std::string& out)
     out += '\n';
 }
 
+// A line of a text that not every character has (a name, a hook, a code): none without it.
+void appendLineIfAny(std::string& out, std::string_view caption, std::string_view value)
+{
+    if (value.empty())
+        return;
+    appendCaption(out, caption);
+    out += value;
+    endLine(out);
+}
+
 }  // namespace
 
-std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string_view code)
+std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPersona& persona,
+                                        std::string_view code)
 {
     text_.clear();
     if (!first_)
         text_ += '\n';
     first_ = false;
+
+    appendLineIfAny(text_, kNameCaption, persona.name);
 
     for (const SheetRow& row : kSheetRows) {
         appendCaption(text_, row.caption);
@@ -90,11 +106,9 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, std::string
     });
     if (firstSlot)
         endLine(text_);
-    if (!code.empty()) {
-        appendCaption(text_, kCodeCaption);
-        text_ += code;
-        endLine(text_);
-    }
+    appendLineIfAny(text_, kMannerCaption, persona.manner);
+    appendLineIfAny(text_, kWantCaption, persona.want);
+    appendLineIfAny(text_, kCodeCaption, code);
     return text_;
 }
 

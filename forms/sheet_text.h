@@ -5,13 +5,15 @@
 
 namespace crepomante {
 struct CharacterSheet;
-}
+struct NpcPersona;
+}  // namespace crepomante
 
 namespace crepomante::forms {
 
 // Writes sheets for reading, one block per sheet with the sheet screen's captions, values in
 // aligned columns; a blank line separates each block from the one before.
 //
+//   Nome              Efisio Barone
 //   Clan              Brujah
 //   Generazione       9
 //   Punti Sangue      13
@@ -20,15 +22,18 @@ namespace crepomante::forms {
 //   Rissa              3
 //   Discipline        Velocità     2
 //                     Potenza      1
-//
+//   Atteggiamento     stringe la mano troppo forte
+//   Desiderio         cerca la chiave di una cripta
 //   Codice            0123-4567-89ABC
 //
-// Only the filled discipline slots are listed; the code line only when there is a code. Texts
-// are written as they are.
+// Only the filled discipline slots are listed; the name, hook and code lines only when the
+// character has them (the desktop program's characters have none of them). Texts are written as
+// they are.
 class SheetTextWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.
-    std::string_view write(const CharacterSheet& sheet, std::string_view code);
+    std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
+                           std::string_view code);
 
 private:
     std::string text_;

@@ -5,7 +5,8 @@
 
 namespace crepomante {
 struct CharacterSheet;
-}
+struct NpcPersona;
+}  // namespace crepomante
 
 namespace crepomante::forms {
 
@@ -17,12 +18,14 @@ public:
     // What comes once before the first sheet, such as a header row; nothing for most forms.
     virtual std::string_view header() { return {}; }
 
-    // The sheet in this form, with its code; valid until the next call.
-    virtual std::string_view write(const CharacterSheet& sheet, std::string_view code) = 0;
+    // The sheet in this form, with its name and hook (all empty where it has none) and its code;
+    // valid until the next call.
+    virtual std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
+                                   std::string_view code) = 0;
 };
 
-// A form's writer class as a WrittenForm: it has write(sheet, code) and may have a static
-// header().
+// A form's writer class as a WrittenForm: it has write(sheet, persona, code) and may have a
+// static header().
 template <typename Writer>
 class FormOf final : public WrittenForm {
 public:
@@ -34,9 +37,10 @@ public:
             return {};
     }
 
-    std::string_view write(const CharacterSheet& sheet, std::string_view code) override
+    std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
+                           std::string_view code) override
     {
-        return writer_.write(sheet, code);
+        return writer_.write(sheet, persona, code);
     }
 
 private:

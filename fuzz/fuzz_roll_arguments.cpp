@@ -16,6 +16,7 @@
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
 #include "codes/character_code.h"
+#include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/sheet_csv.h"
 #include "forms/sheet_json.h"
@@ -169,11 +170,13 @@ void roll(const cli::RollOptions& options)
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
                                                     character.code.seed),
                 "a seed rolls the same sheet again");
-        checkLine(json.write(sheet, codes::textOf(grouped)), character, codes::textOf(grouped));
-        text.write(sheet, codes::textOf(grouped));
-        require(csvFields(csv.write(sheet, codes::textOf(grouped))) == columns,
+        const NpcPersona persona = codes::rollPersona(character.code.seed, {});
+        const std::string_view code = codes::textOf(grouped);
+        checkLine(json.write(sheet, persona, code), character, code);
+        text.write(sheet, persona, code);
+        require(csvFields(csv.write(sheet, persona, code)) == columns,
                 "a CSV row has one field for each column of the header");
-        checkMarkdown(forms::SheetMarkdownWriter().write(sheet, codes::textOf(grouped)));
+        checkMarkdown(forms::SheetMarkdownWriter().write(sheet, persona, code));
     }
 }
 

@@ -75,9 +75,11 @@ TEST_P(OfferedSettingsTest, EveryLineHasTheKeysInOrderAndSheetNumbers)
                                                 "Schivare",      "Sesto Senso",  "Rissa"};
 
     for (const Json& sheet : rollJson(GetParam().clan, GetParam().generation, 40)) {
-        ASSERT_EQ(keysOf(sheet),
-                  (std::vector<std::string>{"clan", "generation", "bloodPoints", "attributes",
-                                            "abilities", "disciplines", "code"}));
+        ASSERT_EQ(keysOf(sheet), (std::vector<std::string>{
+                                     "name", "clan", "generation", "bloodPoints", "attributes",
+                                     "abilities", "disciplines", "manner", "want", "code"}));
+        for (const char* persona : {"name", "manner", "want"})
+            EXPECT_FALSE(sheet[persona].get<std::string>().empty()) << persona;
         EXPECT_EQ(sheet["clan"], GetParam().clan);
         EXPECT_EQ(sheet["generation"], GetParam().generation);
         EXPECT_TRUE(isSheetNumber(sheet["bloodPoints"])) << sheet["bloodPoints"];

@@ -38,7 +38,10 @@ std::regex row(const std::string& caption, int numbers)
     return std::regex(pattern);
 }
 
+const std::regex kNameLine("Nome {14}[^ ].* [^ ].*");  // a given name and a surname
+
 const std::vector<std::regex> kRows = {
+    kNameLine,
     std::regex("Clan {14}Brujah"),
     std::regex("Generazione {7}9"),
     row("Punti Sangue", 1),
@@ -55,6 +58,10 @@ const std::vector<std::regex> kRows = {
     row("Sesto Senso", 1),
     row("Rissa", 1),
 };
+
+// The hook's two lines come after the disciplines, just before the code.
+const std::regex kMannerLine("Atteggiamento {5}[^ ].*");
+const std::regex kWantLine("Desiderio {9}[^ ].*");
 
 // A discipline name is padded to twelve characters ("Velocità" is eight, in nine bytes).
 const std::regex kFirstDiscipline(R"(Discipline {8}(.+?) *[ \d]\d)");
@@ -77,11 +84,14 @@ TEST(RollerText, BlocksHaveTheSheetCaptionsAndAlignedValues)
     const auto blocks = blocksOf(run.out);
     ASSERT_EQ(blocks.size(), 25u);
     for (const auto& block : blocks) {
-        ASSERT_GT(block.size(), kRows.size() + 1) << "a Brujah has disciplines";
+        ASSERT_GT(block.size(), kRows.size() + 3) << "a Brujah has disciplines";
         for (std::size_t i = 0; i < kRows.size(); ++i)
             EXPECT_TRUE(std::regex_match(block[i], kRows[i])) << block[i];
+        const std::size_t hook = block.size() - 3;
+        EXPECT_TRUE(std::regex_match(block[hook], kMannerLine)) << block[hook];
+        EXPECT_TRUE(std::regex_match(block[hook + 1], kWantLine)) << block[hook + 1];
         EXPECT_TRUE(std::regex_match(block.back(), kCodeLine)) << block.back();
-        for (std::size_t i = kRows.size(); i + 1 < block.size(); ++i) {
+        for (std::size_t i = kRows.size(); i < hook; ++i) {
             const std::string& line = block[i];
             std::smatch match;
             EXPECT_TRUE(std::regex_match(line, match,
@@ -97,11 +107,11 @@ TEST(RollerText, EmptyFieldsLeaveTheirCaptionsWithoutTrailingBlanks)
     const RollerRun run = runRoller({"--clan", "Lasombra", "--generation", "15"});
     ASSERT_EQ(run.exitStatus, 0);
     const auto lines = blocksOf(run.out).at(0);
-    ASSERT_EQ(lines.size(), 17u) << run.out;  // no filled discipline: one "Discipline" line
-    EXPECT_EQ(lines[2], "Punti Sangue");
-    EXPECT_EQ(lines[6], "Armi da Fuoco");
-    EXPECT_EQ(lines[15], "Discipline");
-    EXPECT_TRUE(std::regex_match(lines[16], kCodeLine)) << lines[16];
+    ASSERT_EQ(lines.size(), 20u) << run.out;  // no filled discipline: one "Discipline" line
+    EXPECT_EQ(lines[3], "Punti Sangue");
+    EXPECT_EQ(lines[7], "Armi da Fuoco");
+    EXPECT_EQ(lines[16], "Discipline");
+    EXPECT_TRUE(std::regex_match(lines[19], kCodeLine)) << lines[19];
     for (const std::string& line : linesOf(run.out))
         EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
 }
@@ -122,7 +132,8 @@ TEST_P(RawTextTest, ReachesTheSheetByteForByte)
 {
     const RollerRun run = runRoller({"--clan", GetParam().text, "--generation", "9"});
     ASSERT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out.rfind("Clan              " + GetParam().text + "\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nClan              " + GetParam().text + "\n"), std::string::npos)
+        << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roller, RawTextTest,

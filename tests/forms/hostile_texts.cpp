@@ -15,6 +15,14 @@ std::string everyControlCharacter()
     return text + "\x7F";
 }
 
+std::string emojiRun()
+{
+    std::string text;
+    while (text.size() < 200)
+        text += "🧛";  // four bytes each
+    return text;
+}
+
 std::string oneMebibyte()
 {
     const std::string piece = "Bru\"jah,\r\n|*#\x01\xC3\xA0\xC3";  // ends in a broken sequence
@@ -49,6 +57,8 @@ const std::vector<HostileText>& hostileTexts()
         {"cut_short_at_the_end", "abc\xF0\x9F\x98"},
         {"cut_short_then_whole", "\xF0\x9F\x98\xF0\x9F\x98\x80"},
         {"valid_non_ascii", "Velocità 🦇 中文 \u2028 \uFEFF"},
+        {"right_to_left", "\u202Eאבגד Giulia \u200F, عمر\u202C"},
+        {"two_hundred_bytes_of_emoji", emojiRun()},
         {"one_mebibyte", oneMebibyte()},
     };
     return texts;

@@ -18,12 +18,13 @@ constexpr std::string_view kCode = "0123-4567-89ABC";
 
 // The header is an interface of its own: scripts select columns by these names.
 const std::vector<std::string> kColumns = {
-    "code",        "clan",          "generation",   "bloodPoints", "For",         "Dex",
-    "Cos",         "Car",           "Pers",         "Asp",         "Per",         "Int",
-    "Sag",         "Armi da Fuoco", "Comb. C.a C.", "Empatia",     "Investigare", "Nascondersi",
-    "Occulto",     "Schivare",      "Sesto Senso",  "Rissa",       "discipline1", "rating1",
-    "discipline2", "rating2",       "discipline3",  "rating3",     "discipline4", "rating4",
-    "discipline5", "rating5",       "discipline6",  "rating6"};
+    "code",        "name",        "clan",          "generation",   "bloodPoints", "For",
+    "Dex",         "Cos",         "Car",           "Pers",         "Asp",         "Per",
+    "Int",         "Sag",         "Armi da Fuoco", "Comb. C.a C.", "Empatia",     "Investigare",
+    "Nascondersi", "Occulto",     "Schivare",      "Sesto Senso",  "Rissa",       "discipline1",
+    "rating1",     "discipline2", "rating2",       "discipline3",  "rating3",     "discipline4",
+    "rating4",     "discipline5", "rating5",       "discipline6",  "rating6",     "manner",
+    "want"};
 
 std::string repaired(std::string_view text)
 {
@@ -32,15 +33,18 @@ std::string repaired(std::string_view text)
     return out;
 }
 
-std::vector<std::string> expectedRow(const CharacterSheet& sheet, std::string_view code)
+std::vector<std::string> expectedRow(const CharacterSheet& sheet, const NpcPersona& persona,
+                                     std::string_view code)
 {
-    std::vector<std::string> row = {std::string(code)};
+    std::vector<std::string> row = {std::string(code), repaired(persona.name)};
     for (const SheetField& field : kSheetFields)
         row.push_back(repaired(sheet.*field.text));
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
         row.push_back(repaired(sheet.Labeld1[slot]));
         row.push_back(repaired(sheet.Labelg1[slot]));
     }
+    row.push_back(repaired(persona.manner));
+    row.push_back(repaired(persona.want));
     return row;
 }
 
@@ -53,10 +57,13 @@ TEST(CsvFormTest, PlainRowIsBareCommaSeparatedFieldsEndedByCrLf)
     sheet.Labeld1[0] = "Velocità";
     sheet.Labelg1[0] = "2";
     SheetCsvWriter writer;
-    EXPECT_EQ(writer.write(sheet, kCode),
-              "0123-4567-89ABC,Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,,,,,\r\n");
+    EXPECT_EQ(writer.write(sheet, {"Lo Russo, Nives", "parla piano", "un nome"}, kCode),
+              "0123-4567-89ABC,\"Lo Russo, Nives\",Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,"
+              ",,,,,parla piano,un nome\r\n");
+    EXPECT_EQ(writer.write(sheet, {}, ""),
+              ",,Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,,,,,,,\r\n");
     EXPECT_EQ(SheetCsvWriter::header().substr(0, 5), "code,");  // no byte-order mark
-    EXPECT_TRUE(SheetCsvWriter::header().ends_with("rating6\r\n"));
+    EXPECT_TRUE(SheetCsvWriter::header().ends_with("rating6,manner,want\r\n"));
 }
 
 class CsvHostileTextTest : public testing::TestWithParam<HostileText> {};
@@ -64,18 +71,19 @@ class CsvHostileTextTest : public testing::TestWithParam<HostileText> {};
 TEST_P(CsvHostileTextTest, PythonReadsBackHeaderAndEveryField)
 {
     const CharacterSheet sheet = sheetFilledWith(GetParam().text);
+    const NpcPersona persona = personaFilledWith(GetParam().text);
     SheetCsvWriter writer;
     std::string written(SheetCsvWriter::header());
     for (const std::string_view code : {kCode, std::string_view()}) {
-        const std::string_view row = writer.write(sheet, code);
+        const std::string_view row = writer.write(sheet, persona, code);
         EXPECT_TRUE(row.ends_with("\r\n"));
         written += row;
     }
     const nlohmann::json rows = csvReadBack(written);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].get<std::vector<std::string>>(), kColumns);
-    EXPECT_EQ(rows[1].get<std::vector<std::string>>(), expectedRow(sheet, kCode));
-    EXPECT_EQ(rows[2].get<std::vector<std::string>>(), expectedRow(sheet, ""));
+    EXPECT_EQ(rows[1].get<std::vector<std::string>>(), expectedRow(sheet, persona, kCode));
+    EXPECT_EQ(rows[2].get<std::vector<std::string>>(), expectedRow(sheet, persona, ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTexts, CsvHostileTextTest, testing::ValuesIn(hostileTexts()),

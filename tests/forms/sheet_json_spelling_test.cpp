@@ -16,9 +16,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The line as nlohmann writes it from a tree of the same keys.
-std::string nlohmannLine(const CharacterSheet& sheet, const std::string& code)
+std::string nlohmannLine(const CharacterSheet& sheet, const NpcPersona& persona,
+                         const std::string& code)
 {
     Json object;
+    object["name"] = persona.name;
     for (const SheetField& field : kSheetFields) {
         Json& node = field.group == FieldGroup::Sheet ? object[field.key]
                                                       : object[groupKey(field.group)][field.key];
@@ -27,6 +29,8 @@ std::string nlohmannLine(const CharacterSheet& sheet, const std::string& code)
     Json& disciplines = object[kDisciplinesKey] = Json::array();
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot)
         disciplines.push_back({{"name", sheet.Labeld1[slot]}, {"rating", sheet.Labelg1[slot]}});
+    object["manner"] = persona.manner;
+    object["want"] = persona.want;
     if (!code.empty())
         object["code"] = code;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -38,8 +42,10 @@ TEST_P(JsonSpellingTest, LineIsNlohmannsDumpByteForByte)
 {
     const CharacterSheet sheet = sheetFilledWith(GetParam().text);
     SheetJsonWriter writer;
-    for (const std::string code : {"0123-4567-89ABC", ""})
-        EXPECT_EQ(writer.write(sheet, code), nlohmannLine(sheet, code)) << "code \"" << code << '"';
+    for (const NpcPersona& persona : {personaFilledWith(GetParam().text), NpcPersona{}})
+        for (const std::string code : {"0123-4567-89ABC", ""})
+            EXPECT_EQ(writer.write(sheet, persona, code), nlohmannLine(sheet, persona, code))
+                << "code \"" << code << "\", persona " << (persona.empty() ? "empty" : "filled");
 }
 
 // The CSV and Markdown forms repair text with their own function: it must agree with the JSON

@@ -2,6 +2,7 @@
 // heading and one list of the same lines, and every text reads back as typed.
 #include "forms/sheet_markdown.h"
 #include "generator/character_sheet.h"
+#include "generator/npc_persona.h"
 #include "tests/forms/hostile_texts.h"
 #include "tests/forms/read_back.h"
 #include "text/utf8.h"
@@ -33,10 +34,12 @@ CharacterSheet brujah()
 TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
 {
     SheetMarkdownWriter writer;
-    std::string written(writer.write(brujah(), kCode));
-    written += writer.write(brujah(), "");
+    std::string written(writer.write(
+        brujah(), {"Giulia Ferri", "parla sempre sottovoce", "un posto alla corte"}, kCode));
+    written += writer.write(brujah(), {}, "");
     EXPECT_EQ(written,
-              "### Brujah · Generazione 9\n"
+              "### Giulia Ferri · Brujah · Generazione 9\n"
+              "- **Atteggiamento** parla sempre sottovoce · **Desiderio** un posto alla corte\n"
               "- **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · "
               "**Per / Int / Sag** 3 1 1\n"
               "- Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, Investigare 2, Nascondersi 0, "
@@ -92,22 +95,32 @@ TEST_P(MarkdownHostileTextTest, EachBlockStaysOneHeadingAndOneListOfItsLines)
 {
     const std::string& typed = GetParam().text;
     const CharacterSheet sheet = sheetFilledWith(typed);
+    const NpcPersona persona = personaFilledWith(typed);
     SheetMarkdownWriter writer;
-    std::string written(writer.write(sheet, kCode));
-    written += writer.write(sheet, "");
+    std::string written(writer.write(sheet, persona, kCode));
+    written += writer.write(sheet, persona, "");
 
     const nlohmann::json blocks = markdownReadBack(written);
     ASSERT_EQ(blocks.size(), 4u) << blocks.dump();
-    const std::string heading = trimmed(seen(sheet.Clanlabel) + " · Generazione " + seen(typed));
+    const std::string named = persona.name.empty() ? "" : seen(persona.name) + " · ";
+    const std::string heading =
+        trimmed(named + seen(sheet.Clanlabel) + " · Generazione " + seen(typed));
     for (const std::size_t at : {0u, 2u}) {
         EXPECT_EQ(blocks[at]["type"], "heading");
         EXPECT_EQ(blocks[at]["level"], 3);
         EXPECT_EQ(trimmed(blocks[at]["text"].get<std::string>()), heading);
         EXPECT_EQ(blocks[at + 1]["type"], "list");
     }
-    const nlohmann::json& withCode = blocks[1]["items"];
-    ASSERT_EQ(withCode.size(), 4u);
-    EXPECT_EQ(blocks[3]["items"].size(), 3u);
+    // The hook is the first item, when there is one.
+    const std::size_t hook = persona.manner.empty() ? 0 : 1;
+    const nlohmann::json& items = blocks[1]["items"];
+    ASSERT_EQ(items.size(), 4u + hook);
+    EXPECT_EQ(blocks[3]["items"].size(), 3u + hook);
+    if (hook) {
+        EXPECT_EQ(items[0], "Atteggiamento " + seen(persona.manner) + " · Desiderio " +
+                                trimmed(seen(persona.want)));
+    }
+    const nlohmann::json withCode(items.begin() + static_cast<std::ptrdiff_t>(hook), items.end());
 
     // Every typed text reads back whole, in its place.
     const std::string value = seen(sheet.Label27);

@@ -5,6 +5,7 @@
 
 #include "forms/sheet_markdown.h"
 #include "forms/sheet_text.h"
+#include "generator/npc_persona.h"
 #include "screens/program_look.h"
 
 #include <QClipboard>
@@ -65,8 +66,8 @@ private slots:
         ScreenWindow& window = showScreen(program, where);
         const CharacterSheet& sheet = program.screens.sheet().sheet();
         const std::string expected =
-            markdown ? std::string(forms::SheetMarkdownWriter().write(sheet, {}))
-                     : std::string(forms::SheetTextWriter().write(sheet, {}));
+            markdown ? std::string(forms::SheetMarkdownWriter().write(sheet, NpcPersona{}, {}))
+                     : std::string(forms::SheetTextWriter().write(sheet, NpcPersona{}, {}));
         QGuiApplication::clipboard()->clear();
         QWidget* focused = QApplication::focusWidget();
         const QImage before = window.grab().toImage();
