@@ -26,7 +26,7 @@
 namespace crepomante {
 namespace {
 
-constexpr std::string_view kCode = "0123-4567-89ABC";
+constexpr std::string_view kCode = "0123-4567-89ABC-A";
 const NpcPersona kPersona{"Niccolò D'Angelo", "parla sempre sottovoce",
                           "ritrovare chi l'ha tradito"};
 const GenerationInputs kInputs{"Brujah", "9", kLoadRatingBonusThreshold};

@@ -24,7 +24,7 @@ namespace crepomante::forms {
 //                     Potenza      1
 //   Atteggiamento     stringe la mano troppo forte
 //   Desiderio         cerca la chiave di una cripta
-//   Codice            0123-4567-89ABC
+//   Codice            0123-4567-89ABC-A
 //
 // Only the filled discipline slots are listed; the name, hook and code lines only when the
 // character has them (the desktop program's characters have none of them). Texts are written as

@@ -144,6 +144,8 @@ ROLL_ARGUMENTS = {
     "unoffered_code_parts": ["--code", "E1AB-CD0E-1FGH1", "--code", "FWAB-CD0E-1FGH1",
                              "--clan", "Lasombra", "--generation", "15"],
     "bad_codes": ["--code", "1RAB-CD0E-1FGH1", "--code", "G1AB-CD0E-1FGH1", "--code", "0U"],
+    "checked_codes": ["--code", "01AB-CD0E-1FGH1-H", "--code", "0000\u20130000\u201400014 u",
+                      "--code", "01AB-CD0E-1FCH1-H", "--format", "json"],
     "code_clashes": ["--code", "01AB-CD0E-1FGH1", "--clan", "Brujah", "--count", "2",
                      "--seed", "x"],
     "pdf_on_letter": ["--clan", "Tremere", "--generation", "5", "--format", "pdf",

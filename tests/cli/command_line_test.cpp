@@ -71,15 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A code of clan 0 and generation 0 ("14"); E1... has the clan part 7, 1W... the generation
 // part 15, which name no offered value.
-const std::string kCode = "01AB-CD0E-1FGH1";
-const std::string kUnofferedClanCode = "E1AB-CD0E-1FGH1";
-const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1";
+const std::string kCode = "01AB-CD0E-1FGH1-H";
+const std::string kUnofferedClanCode = "E1AB-CD0E-1FGH1-9";
+const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1-A";
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, BadUseTest,
     testing::Values(
         BadUse{"code_too_short", {"--code", "01AB-CD0E-1FGH"}, "\"01AB-CD0E-1FGH\""},
-        BadUse{"code_too_long", {"--code", "01AB-CD0E-1FGH12"}, "\"01AB-CD0E-1FGH12\""},
+        BadUse{"code_too_long", {"--code", "01AB-CD0E-1FGH1-H2"}, "\"01AB-CD0E-1FGH1-H2\""},
+        BadUse{"code_with_a_mistyped_symbol",
+               {"--code", "01AB-CD0E-1FCH1-H"},
+               "codice non valido: \"01AB-CD0E-1FCH1-H\": errore di battitura: il simbolo di "
+               "controllo non corrisponde"},
+        BadUse{"code_with_two_neighbours_swapped",
+               {"--code", "01AB-CD0E-1FHG1-H"},
+               "errore di battitura"},
         BadUse{"code_empty", {"--code", ""}, "\"\""},
         BadUse{"code_of_hyphens_only", {"--code", "----"}, "\"----\""},
         BadUse{"code_with_u", {"--code", "01AB-CD0E-1FGHU"}, "\"U\""},

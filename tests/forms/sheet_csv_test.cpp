@@ -14,7 +14,7 @@
 namespace crepomante::forms::test {
 namespace {
 
-constexpr std::string_view kCode = "0123-4567-89ABC";
+constexpr std::string_view kCode = "0123-4567-89ABC-A";
 
 // The header is an interface of its own: scripts select columns by these names.
 const std::vector<std::string> kColumns = {
@@ -58,7 +58,7 @@ TEST(CsvFormTest, PlainRowIsBareCommaSeparatedFieldsEndedByCrLf)
     sheet.Labelg1[0] = "2";
     SheetCsvWriter writer;
     EXPECT_EQ(writer.write(sheet, {"Lo Russo, Nives", "parla piano", "un nome"}, kCode),
-              "0123-4567-89ABC,\"Lo Russo, Nives\",Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,"
+              "0123-4567-89ABC-A,\"Lo Russo, Nives\",Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,"
               ",,,,,parla piano,un nome\r\n");
     EXPECT_EQ(writer.write(sheet, {}, ""),
               ",,Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,,,,,,,\r\n");

@@ -43,7 +43,7 @@ TEST_P(JsonSpellingTest, LineIsNlohmannsDumpByteForByte)
     const CharacterSheet sheet = sheetFilledWith(GetParam().text);
     SheetJsonWriter writer;
     for (const NpcPersona& persona : {personaFilledWith(GetParam().text), NpcPersona{}})
-        for (const std::string code : {"0123-4567-89ABC", ""})
+        for (const std::string code : {"0123-4567-89ABC-A", ""})
             EXPECT_EQ(writer.write(sheet, persona, code), nlohmannLine(sheet, persona, code))
                 << "code \"" << code << "\", persona " << (persona.empty() ? "empty" : "filled");
 }
