@@ -1,5 +1,6 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
+#include "cli/code_text.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
@@ -46,19 +47,28 @@ std::uint64_t systemBatchSeed()
 // Rolls every character of the plan and hands it with its name, hook and grouped code to add,
 // which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const RollOptions& options, const RollPlan& plan, ProgressLine& progress, Add&& add)
+void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress, Add&& add)
 {
     const codes::NameSource names = options.nameSource();
-    const long total = plan.size();
-    for (long k = 0; k < total; ++k) {
-        const PlannedCharacter character = plan.at(k);
+    long done = 0;
+    while (const std::optional<PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
-            character.clanText, character.generationText, character.code.seed);
-        const NpcPersona persona = codes::rollPersona(character.code.seed, names);
-        if (!add(sheet, persona, codes::textOf(codes::groupedCode(character.code))))
+            character->clanText, character->generationText, character->code.seed);
+        const NpcPersona persona = codes::rollPersona(character->code.seed, names);
+        if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
-        progress.done(k + 1);
+        progress.done(++done);
     }
+}
+
+// A --codes text that stops the run (a code that does not read, no code at all) is a fault of
+// the command's input, told after whatever the run wrote.
+int planStatus(const RollOptions& options, const RollPlan& plan)
+{
+    if (plan.problem().empty())
+        return 0;
+    tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + plan.problem());
+    return kBadUse;
 }
 
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
@@ -70,7 +80,7 @@ int exitStatus(const OutputStream& out)
     return kWriteFailed;
 }
 
-int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
+int rollCards(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
 {
     std::string problem;
     const std::unique_ptr<CardDocument> cards =
@@ -90,10 +100,10 @@ int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& pr
         tell(text::quotedForMessage(options.outputPath) + ": scrittura non riuscita");
         return kWriteFailed;
     }
-    return 0;
+    return planStatus(options, plan);
 }
 
-int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
+int rollForm(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
 {
     const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
     int fd = STDOUT_FILENO;
@@ -117,7 +127,7 @@ int rollForm(const RollOptions& options, const RollPlan& plan, ProgressLine& pro
         tell(text::quotedForMessage(options.outputPath) + ": " + std::strerror(errno));
         return kWriteFailed;
     }
-    return status;
+    return status != 0 ? status : planStatus(options, plan);
 }
 
 }  // namespace
@@ -145,8 +155,21 @@ int main(int argc, char** argv)
     const RollOptions& options = command.options;
     if (const auto note = unofferedSettingsNote(options))
         tell(*note);
-    const RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed());
-    ProgressLine progress(ProgressLine::wanted(options.outputPath.empty()), plan.size());
+    std::unique_ptr<CodeText> codeText;
+    if (options.readsCodeText()) {
+        std::string problem;
+        codeText = CodeText::open(options.codesPath, problem);
+        if (!codeText) {
+            tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + problem);
+            return kBadUse;
+        }
+    }
+    RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed(),
+                  codeText.get());
+    // A --codes text tells its length only at its end: its run shows no progress.
+    const std::optional<long> total = plan.size();
+    ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
+                          total.value_or(0));
     return options.format->isCards() ? rollCards(options, plan, progress)
                                      : rollForm(options, plan, progress);
 }

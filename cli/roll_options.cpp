@@ -1,6 +1,7 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
+#include "cli/names_file.h"
 #include "codes/seed_mixing.h"
 #include "text/message_text.h"
 #include "text/utf8.h"
@@ -61,9 +62,9 @@ std::string formatDescriptions()
 }
 
 // One table for the parser and the usage text, so that the two cannot drift apart.
-const std::array<OptionRow, 10>& optionRows()
+const std::array<OptionRow, 12>& optionRows()
 {
-    static const std::array<OptionRow, 10> rows = {{
+    static const std::array<OptionRow, 12> rows = {{
         {{u"clan"_s}, "TESTO", "il clan: " + listed(kOfferedClans)},
         {{u"generation"_s},
          "TESTO",
@@ -74,6 +75,14 @@ const std::array<OptionRow, 10>& optionRows()
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
         {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
+        {{u"codes"_s},
+         "FILE",
+         "rifà i personaggi di ogni codice che il testo in FILE contiene, nell'ordine (- per "
+         "l'entrata standard)"},
+        {{u"names"_s},
+         "FILE",
+         "i nomi da FILE, uno per riga, invece di quelli del programma; nessuno: senza nomi né "
+         "tratti"},
         {{u"format"_s}, "FORMATO", formatDescriptions()},
         {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
@@ -242,15 +251,25 @@ std::string checkPart(const codes::CharacterCode& code, bool unoffered, std::str
     return {};
 }
 
-std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
+// What neither --code nor --codes goes with: a batch's own options, and more than one text for a
+// code's part.
+std::string codeRunProblem(const QCommandLineParser& parser, const RollOptions& options,
+                           const std::string& option)
 {
     for (const QString& name : {u"count"_s, u"seed"_s})
         if (parser.isSet(name))
-            return "--code non si combina con " + dashed(name);
+            return option + " non si combina con " + dashed(name);
     if (options.clans.size() > 1)
-        return "--code non si combina con più di un --clan";
+        return option + " non si combina con più di un --clan";
     if (options.generations.size() > 1)
-        return "--code non si combina con più di un --generation";
+        return option + " non si combina con più di un --generation";
+    return {};
+}
+
+std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
+{
+    if (std::string problem = codeRunProblem(parser, options, "--code"); !problem.empty())
+        return problem;
 
     const bool clanOffered =
         !options.clans.empty() && codes::clanPartOf(options.clans.front()) != codes::kUnofferedClan;
@@ -272,6 +291,47 @@ std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
             return problem;
         options.codes.push_back(*code);
     }
+    return {};
+}
+
+// The codes of a text are known only as it is read: a --clan or --generation beside it serves the
+// codes whose part is other text, so it must be such a text itself.
+std::string readCodeText(const QCommandLineParser& parser, RollOptions& options)
+{
+    if (parser.isSet(u"code"_s))
+        return "--codes non si combina con --code";
+    if (std::string problem = codeRunProblem(parser, options, "--codes"); !problem.empty())
+        return problem;
+    if (!options.clans.empty() && codes::clanPartOf(options.clans.front()) != codes::kUnofferedClan)
+        return "--clan accanto a --codes vale per i codici con il clan fuori elenco, ma " +
+               quoted(options.clans.front()) + " è nell'elenco";
+    if (!options.generations.empty() &&
+        codes::generationPartOf(options.generations.front()) != codes::kUnofferedGeneration)
+        return "--generation accanto a --codes vale per i codici con la generazione fuori elenco, "
+               "ma " +
+               quoted(options.generations.front()) + " è nell'elenco";
+    options.codesPath = valueOf(parser, u"codes"_s);
+    if (options.codesPath.empty())
+        return "--codes vuole il nome di un file, o - per l'entrata standard";
+    return {};
+}
+
+// "nessuno" leaves the characters without names and hooks; any other value is a file of names.
+std::string readNames(const QCommandLineParser& parser, RollOptions& options)
+{
+    if (!parser.isSet(u"names"_s))
+        return {};
+    const std::string path = valueOf(parser, u"names"_s);
+    if (path == "nessuno") {
+        options.names = codes::NameSource::Kind::None;
+        return {};
+    }
+    std::string problem;
+    std::optional<std::vector<std::string>> names = readNamesFile(path, problem);
+    if (!names)
+        return "--names " + quoted(path) + ": " + problem;
+    options.names = codes::NameSource::Kind::FullNames;
+    options.fullNames = std::move(*names);
     return {};
 }
 
@@ -311,7 +371,11 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
     options.generations = valuesOf(parser, u"generation"_s);
     std::string problem = readOutput(parser, options);
     if (problem.empty())
-        problem = parser.isSet(u"code"_s) ? readCodes(parser, options) : readBatch(parser, options);
+        problem = parser.isSet(u"codes"_s)  ? readCodeText(parser, options)
+                  : parser.isSet(u"code"_s) ? readCodes(parser, options)
+                                            : readBatch(parser, options);
+    if (problem.empty())
+        problem = readNames(parser, options);
     if (!problem.empty())
         return refuse(std::move(problem));
     return command;
@@ -324,6 +388,7 @@ std::string usageText()
         "Uso: crepomante-roll --clan TESTO --generation TESTO [--count N] [--seed TESTO]\n"
         "                     [--format FORMATO] [--output FILE] [--paper CARTA]\n"
         "     crepomante-roll --code CODICE... [--format FORMATO] [--output FILE]\n"
+        "     crepomante-roll --codes FILE [--format FORMATO] [--output FILE]\n"
         "\n"
         "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
         "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
@@ -343,6 +408,11 @@ std::string usageText()
             "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo rifà\n"
             "uguale con --code; un clan o una generazione fuori elenco va ridato con\n"
             "--clan o --generation accanto al codice.\n"
+            "\n"
+            "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio), tratti\n"
+            "dal suo codice: lo stesso codice ridà lo stesso nome, anche con --names, purché\n"
+            "il file dei nomi sia lo stesso. --codes trova i codici in qualunque testo, come\n"
+            "le schede salvate in Markdown, CSV o testo, o un elenco scritto a mano.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
@@ -382,8 +452,9 @@ std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
         note += "la generazione " + quotedList(generations) + " non è tra quelle da 14 a 5";
     else if (!generations.empty())
         note += "le generazioni " + quotedList(generations) + " non sono tra quelle da 14 a 5";
-    note += options.characters() == 1 ? "; la scheda può restare in parte vuota"
-                                      : "; le schede possono restare in parte vuote";
+    note += options.characters() == 1 && !options.readsCodeText()
+                ? "; la scheda può restare in parte vuota"
+                : "; le schede possono restare in parte vuote";
     return note;
 }
 

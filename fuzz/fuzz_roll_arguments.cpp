@@ -147,14 +147,20 @@ bool isOneOf(std::string_view text, const std::vector<std::string>& texts)
 
 void roll(const cli::RollOptions& options)
 {
-    // The roller's own loop, with a fixed batch seed so that a crash repeats.
-    const cli::RollPlan plan(options, 20240229);
+    // The roller's own loop, with a fixed batch seed so that a crash repeats. A --codes text is
+    // read only by the run itself.
+    if (options.readsCodeText())
+        return;
+    cli::RollPlan plan(options, 20240229);
     forms::SheetJsonWriter json;
     forms::SheetTextWriter text;
     forms::SheetCsvWriter csv;
     const std::size_t columns = csvFields(forms::SheetCsvWriter::header());
-    for (long k = 0; k < plan.size() && k < 2; ++k) {
-        const cli::PlannedCharacter character = plan.at(k);
+    for (long k = 0; k < 2; ++k) {
+        const std::optional<cli::PlannedCharacter> next = plan.next();
+        if (!next)
+            break;
+        const cli::PlannedCharacter& character = *next;
         require(options.codes.empty()
                     ? isOneOf(character.clanText, options.clans) &&
                           isOneOf(character.generationText, options.generations)
@@ -174,7 +180,7 @@ void roll(const cli::RollOptions& options)
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
                                                     character.code.seed),
                 "a seed rolls the same sheet again");
-        const NpcPersona persona = codes::rollPersona(character.code.seed, {});
+        const NpcPersona persona = codes::rollPersona(character.code.seed, options.nameSource());
         const std::string_view code = codes::textOf(grouped);
         checkLine(json.write(sheet, persona, code), character, code);
         text.write(sheet, persona, code);

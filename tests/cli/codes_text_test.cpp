@@ -1,0 +1,110 @@
+// --codes: a roster back from the notes a game master kept. Every code that a saved form holds
+// rolls its character again, in order, so the notes come back byte for byte.
+#include "tests/cli/roller_json.h"
+#include "tests/cli/temporary_file.h"
+#include "tests/support/named_rows.h"
+
+namespace crepomante::cli::test {
+namespace {
+
+const std::vector<std::string> kEvening = {
+    "--clan", "Brujah",       "--clan", "Toreador", "--clan", "Tremere", "--generation",
+    "8",      "--generation", "12",     "--count",  "12",     "--seed",  "venerdi"};
+
+class CodesFromASavedFormTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(CodesFromASavedFormTest, GiveTheBatchAgainByteForByte)
+{
+    std::vector<std::string> batch = kEvening;
+    batch.insert(batch.end(), {"--format", GetParam()});
+    const RollerRun saved = runRoller(batch);
+    ASSERT_EQ(saved.exitStatus, 0) << saved.err;
+    const TemporaryFile notes(saved.out);
+    const RollerRun again = runRoller({"--codes", notes.path(), "--format", GetParam()});
+    EXPECT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(again.out, saved.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roller, CodesFromASavedFormTest,
+                         testing::Values("markdown", "text", "csv", "json"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+std::vector<std::string> codesOf(const std::vector<Json>& lines)
+{
+    std::vector<std::string> codes;
+    for (const Json& line : lines)
+        codes.push_back(line["code"]);
+    return codes;
+}
+
+TEST(RollerCodesText, TakesEveryCodeOfAHandTypedListInOrderRepeatsKept)
+{
+    const std::string list = "Stasera:\n"
+                             "- 0NQ1-B1P1-KQ8NR-6 (il Brujah del bar), poi 28R8-FWMK-1QVJH\n"
+                             "\n"
+                             "ancora 0NQ1-B1P1-KQ8NR-6.\n";
+    const TemporaryFile file(list);
+    EXPECT_EQ(
+        codesOf(jsonLinesOf(runRoller({"--codes", file.path(), "--format", "json"}))),
+        (std::vector<std::string>{"0NQ1-B1P1-KQ8NR-6", "28R8-FWMK-1QVJH-Y", "0NQ1-B1P1-KQ8NR-6"}));
+}
+
+struct BadText {
+    const char* name;
+    std::string text;
+    std::vector<std::string> options;
+    std::string problemHolds;
+};
+
+class CodesTextRefusedTest : public testing::TestWithParam<BadText> {};
+
+TEST_P(CodesTextRefusedTest, StopsWithStatus2AndOneLine)
+{
+    const TemporaryFile file(GetParam().text);
+    std::vector<std::string> arguments = {"--codes", file.path()};
+    arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+    const RollerRun run = runRoller(arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find(GetParam().problemHolds), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, CodesTextRefusedTest,
+    testing::Values(
+        BadText{"no_code", "nessun codice qui, solo 0NQ1-B1P1 e parole\n", {}, "nessun codice"},
+        BadText{"empty", "", {}, "nessun codice"},
+        BadText{"a_wrong_check_symbol_names_its_line",
+                "0NQ1-B1P1-KQ8NR-6\n\nappunti\n0NQ1-B1P1-KQ8NR-7\n",
+                {},
+                "riga 4"},
+        BadText{"unoffered_clan_without_its_text", "E1AB-CD0E-1FGH1-9\n", {}, "--clan"},
+        BadText{"an_offered_clan_beside_the_text",
+                "0NQ1-B1P1-KQ8NR-6\n",
+                {"--clan", "Brujah"},
+                "nell'elenco"},
+        BadText{"beside_code", "0NQ1-B1P1-KQ8NR-6\n", {"--code", "0NQ1-B1P1-KQ8NR"}, "--code"},
+        BadText{"beside_count", "0NQ1-B1P1-KQ8NR-6\n", {"--count", "3"}, "--count"}),
+    rowName);
+
+TEST(RollerCodesText, AFileThatCannotBeReadIsRefused)
+{
+    const RollerRun run = runRoller({"--codes", "/nonexistent/serata.md"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("\"/nonexistent/serata.md\""), std::string::npos) << run.err;
+}
+
+TEST(RollerCodesText, UnofferedPartsTakeTheTextGivenBesideIt)
+{
+    const TemporaryFile file("E1AB-CD0E-1FGH1-9 0NQ1-B1P1-KQ8NR\n");
+    const std::vector<Json> sheets =
+        jsonLinesOf(runRoller({"--codes", file.path(), "--clan", "Lasombra", "--format", "json"}));
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0]["clan"], "Lasombra");
+    EXPECT_EQ(sheets[1]["clan"], "Brujah");
+}
+
+}  // namespace
+}  // namespace crepomante::cli::test

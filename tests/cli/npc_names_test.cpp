@@ -1,0 +1,172 @@
+// Names and hooks: drawn from each character's seed apart from its sheet, so that codes printed
+// before characters had names rebuild the same sheets, and a --names file of the game master's
+// own takes the built-in names' place.
+#include "tests/cli/roller_json.h"
+#include "tests/cli/temporary_file.h"
+#include "tests/support/named_rows.h"
+
+#include <set>
+
+namespace crepomante::cli::test {
+namespace {
+
+// Lines that the roller printed before characters had names and codes a check group.
+const std::vector<std::string> kLinesBeforeNames = {
+    R"({"clan":"Brujah","generation":"9","bloodPoints":"13","attributes":{"For":"3","Dex":"4","Cos":"1","Car":"5","Pers":"2","Asp":"1","Per":"4","Int":"4","Sag":"1"},"abilities":{"Armi da Fuoco":"3","Comb. C.a C.":"0","Empatia":"0","Investigare":"0","Nascondersi":"1","Occulto":"1","Schivare":"0","Sesto Senso":"0","Rissa":"1"},"disciplines":[{"name":"Velocità","rating":"2"},{"name":"Potenza","rating":"2"},{"name":"Ascendente","rating":"3"},{"name":"","rating":""},{"name":"","rating":""},{"name":"","rating":""}],"code":"0NQ1-B1P1-KQ8NR"})",
+    R"({"clan":"Ventrue","generation":"5","bloodPoints":"17","attributes":{"For":"5","Dex":"5","Cos":"2","Car":"4","Pers":"5","Asp":"3","Per":"5","Int":"3","Sag":"1"},"abilities":{"Armi da Fuoco":"3","Comb. C.a C.":"1","Empatia":"4","Investigare":"4","Nascondersi":"1","Occulto":"3","Schivare":"4","Sesto Senso":"5","Rissa":"3"},"disciplines":[{"name":"Dominazione","rating":"5"},{"name":"Ascendente","rating":"1"},{"name":"Robustezza","rating":"2"},{"name":"Taumaturgia","rating":"1"},{"name":"","rating":""},{"name":"","rating":""}],"code":"B6NQ-B4QC-M3YCM"})",
+    R"({"clan":"Gangrel","generation":"12","bloodPoints":"11","attributes":{"For":"1","Dex":"3","Cos":"3","Car":"2","Pers":"2","Asp":"3","Per":"3","Int":"2","Sag":"1"},"abilities":{"Armi da Fuoco":"2","Comb. C.a C.":"2","Empatia":"4","Investigare":"4","Nascondersi":"0","Occulto":"4","Schivare":"3","Sesto Senso":"1","Rissa":"4"},"disciplines":[{"name":"Animalismo","rating":"2"},{"name":"Proteiforme","rating":"3"},{"name":"Robustezza","rating":"1"},{"name":"","rating":""},{"name":"","rating":""},{"name":"","rating":""}],"code":"28R8-FWMK-1QVJH"})",
+    R"({"clan":"Gangrel","generation":"14","bloodPoints":"10","attributes":{"For":"4","Dex":"2","Cos":"1","Car":"3","Pers":"2","Asp":"1","Per":"1","Int":"2","Sag":"1"},"abilities":{"Armi da Fuoco":"0","Comb. C.a C.":"2","Empatia":"1","Investigare":"2","Nascondersi":"0","Occulto":"3","Schivare":"0","Sesto Senso":"1","Rissa":"0"},"disciplines":[{"name":"Animalismo","rating":"1"},{"name":"Proteiforme","rating":"1"},{"name":"Robustezza","rating":"1"},{"name":"","rating":""},{"name":"","rating":""},{"name":"","rating":""}],"code":"21QT-HNTV-28HJ6"})",
+};
+
+// A line without what is not the sheet: its name, its hook and its code.
+Json sheetOnly(Json line)
+{
+    for (const char* key : {"name", "manner", "want", "code"})
+        line.erase(key);
+    return line;
+}
+
+TEST(NpcNames, CodesPrintedBeforeNamesRebuildTheSameSheetsNowNamed)
+{
+    for (const std::string& before : kLinesBeforeNames) {
+        const Json old = Json::parse(before);
+        const std::vector<Json> now =
+            jsonLinesOf(runRoller({"--code", old["code"], "--format", "json"}));
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_EQ(sheetOnly(now[0]).dump(), sheetOnly(old).dump());
+        EXPECT_EQ(now[0]["code"].get<std::string>().substr(0, 15), old["code"]);
+        EXPECT_FALSE(now[0]["name"].get<std::string>().empty());
+        EXPECT_FALSE(now[0]["manner"].get<std::string>().empty());
+        EXPECT_FALSE(now[0]["want"].get<std::string>().empty());
+    }
+}
+
+const std::vector<std::string> kCrowd = {
+    "--clan",       "Brujah", "--clan",  "Malkavian", "--clan", "Lasombra", "--generation", "9",
+    "--generation", "5",      "--count", "300",       "--seed", "nomi",     "--format",     "json"};
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The same seeds give the same sheets whether the characters are named or not, and from built-in
+// names or a file's: the names' draws never touch the sheet's.
+TEST(NpcNames, SheetsAreTheSameWithAndWithoutNames)
+{
+    const TemporaryFile names("Uno Solo\nDue Soli\n");
+    const std::vector<Json> named = jsonLinesOf(runRoller(kCrowd));
+    const std::vector<Json> unnamed = jsonLinesOf(runRoller(with(kCrowd, {"--names", "nessuno"})));
+    const std::vector<Json> fromFile =
+        jsonLinesOf(runRoller(with(kCrowd, {"--names", names.path()})));
+    ASSERT_EQ(named.size(), 300u);
+    ASSERT_EQ(unnamed.size(), 300u);
+    ASSERT_EQ(fromFile.size(), 300u);
+    std::set<std::string> drawn;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        EXPECT_EQ(sheetOnly(unnamed[i]), sheetOnly(named[i]));
+        EXPECT_EQ(sheetOnly(fromFile[i]), sheetOnly(named[i]));
+        EXPECT_EQ(unnamed[i]["code"], named[i]["code"]);
+        for (const char* key : {"name", "manner", "want"})
+            EXPECT_EQ(unnamed[i][key], "") << key;
+        // A file's names replace the built-in ones; the hook stays the built-in lists' own.
+        EXPECT_EQ(fromFile[i]["manner"], named[i]["manner"]);
+        EXPECT_EQ(fromFile[i]["want"], named[i]["want"]);
+        drawn.insert(fromFile[i]["name"].get<std::string>());
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"Uno Solo", "Due Soli"}));
+}
+
+TEST(NpcNames, ACodeAloneGivesTheNameFromTheSameFile)
+{
+    const TemporaryFile names("# the game master's own\nAlda Merini\nDino Campana\nIda Baccini\n");
+    const std::vector<std::string> batch =
+        linesOf(runRoller({"--clan", "Toreador", "--generation", "8", "--count", "12", "--seed",
+                           "file", "--names", names.path(), "--format", "json"})
+                    .out);
+    ASSERT_EQ(batch.size(), 12u);
+    for (const std::string& line : batch) {
+        const RollerRun alone = runRoller(
+            {"--code", Json::parse(line)["code"], "--names", names.path(), "--format", "json"});
+        EXPECT_EQ(alone.out, line + '\n') << alone.err;
+    }
+}
+
+// The text form leaves out the lines of a character without a name, as the desktop program's
+// copies do.
+TEST(NpcNames, NessunoLeavesTheNameAndHookLinesOut)
+{
+    const RollerRun run =
+        runRoller({"--clan", "Brujah", "--generation", "9", "--seed", "x", "--names", "nessuno"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Clan ")) << run.out;
+    EXPECT_EQ(run.out.find("Atteggiamento"), std::string::npos);
+    EXPECT_EQ(run.out.find("Desiderio"), std::string::npos);
+}
+
+struct NamesFile {
+    const char* name;
+    std::string contents;
+    std::set<std::string> names;  // the names drawn, for a good file
+    std::string problemHolds;     // for a bad one
+};
+
+class NamesFileTest : public testing::TestWithParam<NamesFile> {};
+
+TEST_P(NamesFileTest, GivesItsNamesOrOneLineWhyNot)
+{
+    const TemporaryFile file(GetParam().contents);
+    const RollerRun run = runRoller({"--clan", "Nosferatu", "--generation", "10", "--count", "200",
+                                     "--seed", "file", "--names", file.path(), "--format", "json"});
+    if (!GetParam().problemHolds.empty()) {
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(GetParam().problemHolds), std::string::npos) << run.err;
+        return;
+    }
+    std::set<std::string> drawn;
+    for (const Json& line : jsonLinesOf(run))
+        drawn.insert(line["name"].get<std::string>());
+    EXPECT_EQ(drawn, GetParam().names);
+}
+
+std::string longLine(std::size_t bytes)
+{
+    return std::string(bytes, 'a') + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, NamesFileTest,
+    testing::Values(
+        NamesFile{"one_name", "Giovanni Verga\n", {"Giovanni Verga"}, ""},
+        NamesFile{"no_last_line_end", "A B\nC D", {"A B", "C D"}, ""},
+        NamesFile{"byte_order_mark_crlf_blanks_and_comments",
+                  "\xEF\xBB\xBF# elenco\r\n\r\nA B\r\n   \r\n  #C D\r\n\tE F  \r\n",
+                  {"A B", "E F"},
+                  ""},
+        NamesFile{"a_name_twice_counts_once", "A B\nA B\nA B\nC D\n", {"A B", "C D"}, ""},
+        NamesFile{"hostile_names",
+                  "<b>*Lo*</b> `Russo`\n\"Nives\", D'Angelo\n\u202Eאבגד\u202C\n",
+                  {"<b>*Lo*</b> `Russo`", "\"Nives\", D'Angelo", "\u202Eאבגד\u202C"},
+                  ""},
+        NamesFile{"two_hundred_bytes", longLine(200), {std::string(200, 'a')}, ""},
+        NamesFile{"empty", "", {}, "nessun nome"},
+        NamesFile{"only_comments_and_blanks", "# uno\n\n  \n#due\n", {}, "nessun nome"},
+        NamesFile{"not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3"},
+        NamesFile{"line_past_200_bytes", "A B\n" + longLine(201), {}, "riga 2: più di 200 byte"},
+        NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "16 MiB"}),
+    rowName);
+
+TEST(NpcNames, AMissingNamesFileIsRefused)
+{
+    const RollerRun run =
+        runRoller({"--clan", "Brujah", "--generation", "9", "--names", "/nonexistent/nomi.txt"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("\"/nonexistent/nomi.txt\""), std::string::npos) << run.err;
+    EXPECT_EQ(linesOf(run.err).size(), 1u);
+}
+
+}  // namespace
+}  // namespace crepomante::cli::test
