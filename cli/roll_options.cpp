@@ -409,14 +409,16 @@ std::string usageText()
             "uguale con --code; un clan o una generazione fuori elenco va ridato con\n"
             "--clan o --generation accanto al codice.\n"
             "\n"
-            "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio), tratti\n"
-            "dal suo codice: lo stesso codice ridà lo stesso nome, anche con --names, purché\n"
-            "il file dei nomi sia lo stesso. --codes trova i codici in qualunque testo, come\n"
-            "le schede salvate in Markdown, CSV o testo, o un elenco scritto a mano.\n"
+            "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio) che\n"
+            "vengono dal suo codice: lo stesso codice ridà lo stesso nome, anche con\n"
+            "--names, purché il file dei nomi sia lo stesso. --codes trova i codici in\n"
+            "qualunque testo, come le schede salvate in Markdown, CSV o testo, o un elenco\n"
+            "scritto a mano.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
-            "riuscita, 2 riga di comando errata.\n";
+            "riuscita, 2 riga di comando errata, file dei nomi o testo dei codici che non\n"
+            "vanno.\n";
     return text;
 }
 
