@@ -153,6 +153,9 @@ ROLL_ARGUMENTS = {
     "other_forms_to_a_file": ["--clan", "Ventrue", "--generation", "6", "--format", "csv",
                               "--output", "sheets.csv", "--format=markdown"],
     "paper_without_pdf": ["--clan", "Brujah", "--generation", "9", "--paper", "a4"],
+    "unnamed_codes": ["--code", "01AB-CD0E-1FGH1-H", "--names", "nessuno", "--format", "csv"],
+    "codes_text_beside_others": ["--codes", "-", "--clan", "Lasombra", "--code", "01AB-CD0E-1FGH1",
+                                 "--names", "/nonexistent"],
 }
 
 

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Roller, CodesFromASavedFormTest,
 std::vector<std::string> codesOf(const std::vector<Json>& lines)
 {
     std::vector<std::string> codes;
+    codes.reserve(lines.size());
     for (const Json& line : lines)
         codes.push_back(line["code"]);
     return codes;
