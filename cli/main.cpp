@@ -50,11 +50,12 @@ template <typename Add>
 void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress, Add&& add)
 {
     const codes::NameSource names = options.nameSource();
+    NpcPersona persona;
     long done = 0;
     while (const std::optional<PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
-        const NpcPersona persona = codes::rollPersona(character->code.seed, names);
+        codes::rollPersonaInto(character->code.seed, names, persona);
         if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
         progress.done(++done);

@@ -18,23 +18,32 @@ const Entry& drawn(std::span<const Entry> list, std::uint64_t draw)
 
 }  // namespace
 
-NpcPersona rollPersona(std::uint64_t seed, const NameSource& source)
+void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona)
 {
-    if (source.kind == NameSource::Kind::None)
-        return {};
+    if (source.kind == NameSource::Kind::None) {
+        persona.name.clear();
+        persona.manner.clear();
+        persona.want.clear();
+        return;
+    }
     SplitMix64 stream(mix64(seed ^ kPersonaSalt));
     const std::uint64_t first = stream.next();
     const std::uint64_t second = stream.next();
-    NpcPersona persona;
     if (source.kind == NameSource::Kind::FullNames) {
-        persona.name = drawn(source.fullNames, first);
+        persona.name.assign(drawn(source.fullNames, first));
     } else {
-        persona.name = drawn(givenNames(), first);
+        persona.name.assign(drawn(givenNames(), first));
         persona.name += ' ';
         persona.name += drawn(surnames(), second);
     }
-    persona.manner = drawn(manners(), stream.next());
-    persona.want = drawn(wants(), stream.next());
+    persona.manner.assign(drawn(manners(), stream.next()));
+    persona.want.assign(drawn(wants(), stream.next()));
+}
+
+NpcPersona rollPersona(std::uint64_t seed, const NameSource& source)
+{
+    NpcPersona persona;
+    rollPersonaInto(seed, source, persona);
     return persona;
 }
 

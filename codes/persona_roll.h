@@ -27,4 +27,8 @@ inline constexpr std::uint64_t kPersonaSalt = 0x6E6F6D6500000000ULL;
 // persona: a longer list may give another.
 NpcPersona rollPersona(std::uint64_t seed, const NameSource& source);
 
+// The same, written over persona, whose strings keep their room: a long run rolls one persona
+// after another without allocating.
+void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona);
+
 }  // namespace crepomante::codes

@@ -20,23 +20,23 @@ constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
 // rating, the manner, the want, the code.
 constexpr std::size_t kTexts = 1 + kSheetFieldCount + 2 * kSlots + 2 + 1;
 
-std::string_view textAt(const CharacterSheet& sheet, const NpcPersona& persona,
-                        std::string_view code, std::size_t index)
+using LineTexts = std::array<std::string_view, kTexts>;
+
+// Gathered once a line, so that its two passes read each text straight from the array.
+void gather(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code,
+            LineTexts& texts)
 {
-    if (index == 0)
-        return persona.name;
-    --index;
-    if (index < kSheetFieldCount)
-        return sheet.*kSheetFields[index].text;
-    index -= kSheetFieldCount;
-    if (index < 2 * kSlots)
-        return index % 2 == 0 ? sheet.Labeld1[index / 2] : sheet.Labelg1[index / 2];
-    index -= 2 * kSlots;
-    if (index == 0)
-        return persona.manner;
-    if (index == 1)
-        return persona.want;
-    return code;
+    std::size_t at = 0;
+    texts[at++] = persona.name;
+    for (const SheetField& field : kSheetFields)
+        texts[at++] = sheet.*field.text;
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        texts[at++] = sheet.Labeld1[slot];
+        texts[at++] = sheet.Labelg1[slot];
+    }
+    texts[at++] = persona.manner;
+    texts[at++] = persona.want;
+    texts[at] = code;
 }
 
 // A text with no quote, backslash or control character, in valid UTF-8, is its own spelling
@@ -84,6 +84,7 @@ std::string emptyLine(bool withCode)
 // spelled by nlohmann. Everything goes into one string that keeps its room from line to line.
 struct SheetJsonWriter::Parts {
     std::string line;
+    LineTexts texts;                         // the line's texts, gathered afresh for each line
     std::array<std::string, kTexts> before;  // what the line holds before each text
     std::string endWithCode;
     std::string endWithoutCode;
@@ -130,6 +131,8 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
                                         std::string_view code)
 {
     Parts& parts = *parts_;
+    LineTexts& text = parts.texts;
+    gather(sheet, persona, code, text);
     const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
     const std::string& end = code.empty() ? parts.endWithoutCode : parts.endWithCode;
 
@@ -138,9 +141,8 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     std::size_t length = end.size() + 1;
     bool plain = true;
     for (std::size_t index = 0; index < texts && plain; ++index) {
-        const std::string_view text = textAt(sheet, persona, code, index);
-        plain = spellsAsItIs(text);
-        length += parts.before[index].size() + text.size() + 2;
+        plain = spellsAsItIs(text[index]);
+        length += parts.before[index].size() + text[index].size() + 2;
     }
     if (plain) {
         parts.line.resize(length);
@@ -152,7 +154,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
         for (std::size_t index = 0; index < texts; ++index) {
             copy(parts.before[index]);
             *out++ = '"';
-            copy(textAt(sheet, persona, code, index));
+            copy(text[index]);
             *out++ = '"';
         }
         copy(end);
@@ -163,7 +165,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     parts.line.clear();
     for (std::size_t index = 0; index < texts; ++index) {
         parts.line += parts.before[index];
-        parts.spell(textAt(sheet, persona, code, index));
+        parts.spell(text[index]);
     }
     parts.line += end;
     parts.line += '\n';

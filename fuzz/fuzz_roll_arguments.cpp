@@ -230,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const cli::RollOptions& options = command.options;
         require(options.count >= 1 && options.count <= cli::kMaxCount,
                 "the count is 1 to 10000000");
-        require(options.codes.empty()
+        require(options.codes.empty() && !options.readsCodeText()
                     ? !options.clans.empty() && !options.generations.empty()
                     : options.clans.size() <= 1 && options.generations.size() <= 1,
                 "a batch has settings to pick from; codes take at most one text of each");
