@@ -75,7 +75,9 @@ const std::array<OptionRow, 10>& optionRows()
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
         {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
         {{u"format"_s}, "FORMATO", formatDescriptions()},
-        {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
+        {{u"output"_s},
+         "FILE",
+         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
@@ -190,6 +192,9 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         options.outputPath = valueOf(parser, u"output"_s);
         if (options.outputPath.empty())
             return "--output vuole il nome di un file";
+        // As most tools read it; a file of that name is ./-.
+        if (options.outputPath == "-")
+            options.outputPath.clear();
     }
     if (parser.isSet(u"paper"_s)) {
         const std::string text = valueOf(parser, u"paper"_s);
