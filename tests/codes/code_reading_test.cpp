@@ -31,6 +31,17 @@ struct Written {
     std::string grouped;
 };
 
+// Cases named by their rows in test names and failures.
+template <typename Row>
+requires requires(const Row& row)
+{
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class CodeWritingTest : public testing::TestWithParam<Written> {};
 
 // Worked out by hand from Crockford's rule: the value modulo 37, 32 to 36 written * ~ $ = U.
