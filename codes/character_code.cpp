@@ -124,8 +124,8 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
         at += step.length;
         if (step.valid && separates(step.character))
             continue;
-        const std::int8_t symbol =
-            step.length == 1 ? kSymbolValues[static_cast<unsigned char>(character[0])] : -1;
+        const int symbol =
+            step.length == 1 ? int{kSymbolValues[static_cast<unsigned char>(character[0])]} : -1;
         if (symbol < 0) {
             problem = text::quotedForMessage(character) + " non è un carattere dei codici";
             return std::nullopt;
