@@ -25,7 +25,7 @@
 namespace crepomante {
 namespace {
 
-constexpr std::string_view kCode = "0123-4567-89ABC";
+constexpr std::string_view kCode = "0123-4567-89ABC-A";
 const GenerationInputs kInputs{"Brujah", "9", kLoadRatingBonusThreshold};
 
 CharacterSheet rolledSheet()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,14 @@ struct NpcPersona;
 namespace crepomante::cli {
 
 enum class Paper { A4, Letter };
+
+// Where and how the cards are written.
+struct CardFile {
+    std::string path;
+    Paper paper = Paper::A4;
+    // The PDF's creation date, in seconds since 1970-01-01 UTC; nothing for the time of writing.
+    std::optional<std::int64_t> creationTime;
+};
 
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print
 // layout as it prints, four cards to a landscape page with the character's code under each.
@@ -28,8 +38,7 @@ public:
     virtual bool finish() = 0;
 };
 
-// Opens a card document at path. Nothing, with a one-line reason in problem, when it cannot.
-std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper paper,
-                                               std::string& problem);
+// Opens a card document at file.path. Nothing, with a one-line reason in problem, when it cannot.
+std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string& problem);
 
 }  // namespace crepomante::cli

@@ -1,5 +1,6 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
+#include "cli/creation_time.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -67,11 +69,11 @@ int exitStatus(const OutputStream& out)
     return kWriteFailed;
 }
 
-int rollCards(const RollOptions& options, const RollPlan& plan, ProgressLine& progress)
+int rollCards(const RollOptions& options, const CardFile& file, const RollPlan& plan,
+              ProgressLine& progress)
 {
     std::string problem;
-    const std::unique_ptr<CardDocument> cards =
-        openCardDocument(options.outputPath, options.paper, problem);
+    const std::unique_ptr<CardDocument> cards = openCardDocument(file, problem);
     if (!cards) {
         tell(text::quotedForMessage(options.outputPath) + ": " + problem);
         return kWriteFailed;
@@ -138,10 +140,19 @@ int main(int argc, char** argv)
     }
 
     const RollOptions& options = command.options;
+    CardFile cardFile{options.outputPath, options.paper, {}};
+    if (options.format->isCards()) {
+        const CreationTime created = cardsCreationTime(options, std::getenv("SOURCE_DATE_EPOCH"));
+        if (!created.problem.empty()) {
+            tell(created.problem);
+            return kBadUse;
+        }
+        cardFile.creationTime = created.seconds;
+    }
     if (const auto note = unofferedSettingsNote(options))
         tell(*note);
     const RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed());
     ProgressLine progress(ProgressLine::wanted(options.outputPath.empty()), plan.size());
-    return options.format->isCards() ? rollCards(options, plan, progress)
+    return options.format->isCards() ? rollCards(options, cardFile, plan, progress)
                                      : rollForm(options, plan, progress);
 }

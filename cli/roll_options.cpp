@@ -1,6 +1,7 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
+#include "cli/setting_values.h"
 #include "codes/seed_mixing.h"
 #include "text/message_text.h"
 #include "text/utf8.h"
@@ -64,18 +65,25 @@ std::string formatDescriptions()
 const std::array<OptionRow, 10>& optionRows()
 {
     static const std::array<OptionRow, 10> rows = {{
-        {{u"clan"_s}, "TESTO", "il clan: " + listed(kOfferedClans)},
+        {{u"clan"_s},
+         "TESTO",
+         "il clan: " + listed(kOfferedClans) +
+             "; maiuscole e minuscole si equivalgono; anche più d'uno, separati da virgole, o "
+             "tutti"},
         {{u"generation"_s},
          "TESTO",
          "la generazione, da " + std::string(kOfferedGenerations.front()) + " a " +
-             std::string(kOfferedGenerations.back())},
+             std::string(kOfferedGenerations.back()) +
+             "; anche più d'una, separate da virgole, un intervallo come 8-10, o tutte"},
         {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
         {{u"seed"_s},
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
         {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
         {{u"format"_s}, "FORMATO", formatDescriptions()},
-        {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
+        {{u"output"_s},
+         "FILE",
+         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
@@ -175,6 +183,19 @@ std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QStrin
     return values;
 }
 
+// Every value that the texts of a repeatable setting stand for, in their order.
+std::vector<std::string> settingValuesOf(const QCommandLineParser& parser, const QString& name,
+                                         std::vector<std::string> (*valuesOfText)(std::string_view))
+{
+    std::vector<std::string> values;
+    for (const std::string& text : valuesOf(parser, name)) {
+        std::vector<std::string> more = valuesOfText(text);
+        values.insert(values.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
+    }
+    return values;
+}
+
 // The form, the file and the paper. Each read function gives the problem, or "" when all is well.
 std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 {
@@ -190,6 +211,9 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         options.outputPath = valueOf(parser, u"output"_s);
         if (options.outputPath.empty())
             return "--output vuole il nome di un file";
+        // As most tools read it; a file of that name is ./-.
+        if (options.outputPath == "-")
+            options.outputPath.clear();
     }
     if (parser.isSet(u"paper"_s)) {
         const std::string text = valueOf(parser, u"paper"_s);
@@ -207,10 +231,11 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 
 std::string readBatch(const QCommandLineParser& parser, RollOptions& options)
 {
+    constexpr std::string_view kMore = "; per saperne di più: crepomante-roll --help";
     if (options.clans.empty())
-        return "manca l'opzione --clan";
+        return "manca l'opzione --clan" + std::string(kMore);
     if (options.generations.empty())
-        return "manca l'opzione --generation";
+        return "manca l'opzione --generation" + std::string(kMore);
     if (parser.isSet(u"count"_s)) {
         const std::string text = valueOf(parser, u"count"_s);
         const std::optional<long> count = countFrom(text);
@@ -307,8 +332,8 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
         return refuse("argomento inatteso: " + quoted(argumentBytes(stray.first())));
 
     RollOptions& options = command.options;
-    options.clans = valuesOf(parser, u"clan"_s);
-    options.generations = valuesOf(parser, u"generation"_s);
+    options.clans = settingValuesOf(parser, u"clan"_s, clanValues);
+    options.generations = settingValuesOf(parser, u"generation"_s, generationValues);
     std::string problem = readOutput(parser, options);
     if (problem.empty())
         problem = parser.isSet(u"code"_s) ? readCodes(parser, options) : readBatch(parser, options);
@@ -339,10 +364,10 @@ std::string usageText()
         text += line + wrapped(row.description, kDescriptionColumn) + '\n';
     }
     text += "\n"
-            "--clan e --generation si possono ripetere: ogni personaggio ne prende uno a\n"
-            "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo rifà\n"
-            "uguale con --code; un clan o una generazione fuori elenco va ridato con\n"
-            "--clan o --generation accanto al codice.\n"
+            "--clan e --generation si possono ripetere: ogni personaggio prende uno dei\n"
+            "valori dati, a caso. Ogni personaggio ha un codice, scritto con la sua scheda,\n"
+            "che lo rifà uguale con --code; un clan o una generazione fuori elenco va\n"
+            "ridato con --clan o --generation accanto al codice.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"

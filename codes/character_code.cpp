@@ -14,30 +14,59 @@ static_assert(kOfferedClans.size() == kUnofferedClan, "the clan part has room fo
 static_assert(kOfferedGenerations.size() <= 10, "the generation part leaves 10 to 14 unused");
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+// The check symbol's own five, for 32 to 36.
+constexpr std::string_view kCheckOnly = "*~$=U";
+constexpr std::uint64_t kCheckModulus = 37;
 constexpr std::size_t kDigits = 13;
 constexpr int kDigitBits = 5;
 
-// The value of one character of a code, or -1 for none; upper and lower case alike, and the
-// letters that are easy to take for a digit read as that digit.
-constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+// The value of one character of a code, 0 to 36, or -1 for none; upper and lower case alike, and
+// the letters that are easy to take for a digit read as that digit. The check symbol reads the
+// same way (Crockford's own rule), so a check symbol typed i, l or o is 1 or 0, and U or u is 36:
+// U is kept out of the alphabet so that it can only be a check symbol.
+constexpr std::array<std::int8_t, 256> kSymbolValues = [] {
     std::array<std::int8_t, 256> values{};
     values.fill(-1);
-    for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
-        const char c = kAlphabet[i];
-        values[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(i);
+    const auto set = [&](char c, std::size_t value) {
+        values[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(value);
         if (c >= 'A' && c <= 'Z')
-            values[static_cast<unsigned char>(c - 'A' + 'a')] = static_cast<std::int8_t>(i);
-    }
-    for (const char c : {'I', 'i', 'L', 'l'})
-        values[static_cast<unsigned char>(c)] = 1;
-    for (const char c : {'O', 'o'})
-        values[static_cast<unsigned char>(c)] = 0;
+            values[static_cast<unsigned char>(c - 'A' + 'a')] = static_cast<std::int8_t>(value);
+    };
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        set(kAlphabet[i], i);
+    for (std::size_t i = 0; i < kCheckOnly.size(); ++i)
+        set(kCheckOnly[i], kAlphabet.size() + i);
+    for (const char c : {'I', 'L'})
+        set(c, 1);
+    set('O', 0);
     return values;
 }();
 
-bool skipped(char c)
+char checkSymbol(std::uint64_t value)
 {
-    return c == '-' || c == ' ' || c == '\t';
+    const auto check = static_cast<std::size_t>(value % kCheckModulus);
+    return check < kAlphabet.size() ? kAlphabet[check] : kCheckOnly[check - kAlphabet.size()];
+}
+
+// What separates groups as people type them: hyphens and blanks, and what a word processor or a
+// chat turns them into (dashes, the minus sign, non-breaking hyphens and spaces).
+bool separates(char32_t c)
+{
+    switch (c) {
+    case U'-':
+    case U' ':
+    case U'\t':
+    case U'\u00A0':  // no-break space
+    case U'\u2010':  // hyphen
+    case U'\u2011':  // non-breaking hyphen
+    case U'\u2012':  // figure dash
+    case U'\u2013':  // en dash
+    case U'\u2014':  // em dash
+    case U'\u202F':  // narrow no-break space
+    case U'\u2212':  // minus sign
+        return true;
+    default: return false;
+    }
 }
 
 template <std::size_t N>
@@ -75,8 +104,9 @@ GroupedCode groupedCode(const CharacterCode& code)
     const std::uint64_t value = code.value();
     GroupedCode grouped{};
     std::size_t at = grouped.size();
+    grouped[--at] = checkSymbol(value);
     for (std::size_t digit = 0; digit < kDigits; ++digit) {
-        if (digit == 5 || digit == 9)
+        if (digit == 0 || digit == 5 || digit == 9)
             grouped[--at] = '-';
         grouped[--at] = kAlphabet[(value >> (kDigitBits * digit)) & 0x1F];
     }
@@ -86,28 +116,57 @@ GroupedCode groupedCode(const CharacterCode& code)
 std::optional<CharacterCode> readCode(std::string_view text, std::string& problem)
 {
     std::uint64_t value = 0;
-    std::size_t digits = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (skipped(c))
+    std::size_t symbols = 0;
+    int check = -1;
+    std::size_t groups = 0;
+    std::size_t groupLength = 0;  // of the last group so far
+    bool inGroup = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const text::Utf8Step step = text::decodeUtf8(text.substr(at));
+        const std::string_view character = text.substr(at, step.length);
+        at += step.length;
+        if (step.valid && separates(step.character)) {
+            inGroup = false;
             continue;
-        const std::int8_t digit = kDigitValues[static_cast<unsigned char>(c)];
-        if (digit < 0) {
-            const std::string_view character =
-                text.substr(at, text::decodeUtf8(text.substr(at)).length);
+        }
+        groupLength = inGroup ? groupLength + 1 : 1;
+        groups += inGroup ? 0 : 1;
+        inGroup = true;
+        const int symbol =
+            step.length == 1 ? int{kSymbolValues[static_cast<unsigned char>(character[0])]} : -1;
+        if (symbol < 0) {
             problem = text::quotedForMessage(character) + " non è un carattere dei codici";
             return std::nullopt;
         }
-        if (digits == 0 && digit > 0xF) {
+        if (symbols == 0 && symbol > 0xF) {
             problem = "il primo carattere va da 0 a F";
             return std::nullopt;
         }
-        if (++digits <= kDigits)
-            value = value << kDigitBits | static_cast<std::uint8_t>(digit);
+        if (symbols < kDigits && symbol >= static_cast<int>(kAlphabet.size())) {
+            problem = text::quotedForMessage(character) +
+                      " può essere solo il simbolo di controllo, l'ultimo carattere";
+            return std::nullopt;
+        }
+        if (symbols < kDigits)
+            value = value << kDigitBits | static_cast<std::uint8_t>(symbol);
+        else if (symbols == kDigits)
+            check = symbol;
+        ++symbols;
     }
-    if (digits != kDigits) {
-        problem =
-            "un codice ha 13 caratteri, trattini e spazi a parte, non " + std::to_string(digits);
+    // Four groups of 13, the last of one symbol: the printed layout with a symbol left out, which
+    // would otherwise read, unchecked, as another code in the form printed before.
+    if (symbols == kDigits && groups == 4 && groupLength == 1) {
+        problem = "errore di battitura: manca un carattere prima del simbolo di controllo";
+        return std::nullopt;
+    }
+    if (symbols != kDigits && symbols != kDigits + 1) {
+        problem = "un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e "
+                  "spazi a parte, non " +
+                  std::to_string(symbols);
+        return std::nullopt;
+    }
+    if (check >= 0 && static_cast<std::uint64_t>(check) != value % kCheckModulus) {
+        problem = "errore di battitura: il simbolo di controllo non corrisponde";
         return std::nullopt;
     }
     CharacterCode code;

@@ -17,7 +17,10 @@ namespace crepomante::codes {
 //   bits 56..0   the seed the character was rolled from
 //
 // It is written in Crockford's base 32, 13 characters (65 bits, so the first is 0 to F), upper
-// case, in groups of 4, 4 and 5: XXXX-XXXX-XXXXX.
+// case, in groups of 4, 4 and 5, then his check symbol as a group of its own: XXXX-XXXX-XXXXX-C.
+// The check symbol is the value modulo 37, written with the same alphabet and *, ~, $, = and U
+// for 32 to 36. 37 is a prime above 32, so it catches every single mistyped symbol and every swap
+// of two neighbouring ones.
 inline constexpr unsigned kUnofferedClan = 7;
 inline constexpr unsigned kUnofferedGeneration = 15;
 inline constexpr int kSeedBits = 57;
@@ -45,10 +48,10 @@ unsigned generationPartOf(std::string_view text);
 std::string_view offeredClan(unsigned part);
 std::string_view offeredGeneration(unsigned part);
 
-inline constexpr std::size_t kGroupedCodeLength = 15;  // 13 characters and two hyphens
+inline constexpr std::size_t kGroupedCodeLength = 17;  // 13 characters, 3 hyphens, the check
 using GroupedCode = std::array<char, kGroupedCodeLength>;
 
-// The code in its grouped form, XXXX-XXXX-XXXXX.
+// The code in its grouped form, XXXX-XXXX-XXXXX-C.
 GroupedCode groupedCode(const CharacterCode& code);
 
 inline std::string_view textOf(const GroupedCode& grouped)
@@ -56,10 +59,12 @@ inline std::string_view textOf(const GroupedCode& grouped)
     return {grouped.data(), grouped.size()};
 }
 
-// Reads a code back: case does not matter, hyphens and blanks are skipped, I and L read as 1 and
-// O as 0. Nothing, with the reason in problem (one line, without the code itself), when the text
-// has not 13 such characters, holds one outside the alphabet, or does not fit in 64 bits, or when
-// the generation part is one of the unused 10 to 14.
+// Reads a code back, as people type it: case does not matter, hyphens, en and em dashes and blanks
+// are skipped, I and L read as 1 and O as 0. 14 characters end in the check symbol; 13, the form
+// printed before codes had one, read without it. Nothing, with the reason in problem (one line,
+// without the code itself), when the text has not 13 or 14 such characters, holds one outside the
+// alphabet, does not fit in 64 bits or has a check symbol that does not match (a typing error),
+// or when the generation part is one of the unused 10 to 14.
 std::optional<CharacterCode> readCode(std::string_view text, std::string& problem);
 
 }  // namespace crepomante::codes

@@ -20,12 +20,13 @@ void appendControlPicture(std::string& out, unsigned char c)
 }
 
 // Markdown takes the code as written only in a code span, which no backtick or line end may
-// break; the roller's codes are letters, digits and dashes.
+// break; the roller's codes are letters, digits and dashes, and a check symbol that may be one
+// of * ~ $ = (literal inside a code span, where nothing is markup).
 bool fitsCodeSpan(std::string_view code)
 {
     return std::all_of(code.begin(), code.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-               c == '-';
+               c == '-' || c == '*' || c == '~' || c == '$' || c == '=';
     });
 }
 

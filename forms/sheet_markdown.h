@@ -16,7 +16,7 @@ namespace crepomante::forms {
 //   - **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · …
 //   - Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, … Rissa 3
 //   - **Discipline** Velocità 2, Potenza 1, Ascendente 1
-//   - **Codice** `0123-4567-89ABC`
+//   - **Codice** `0123-4567-89ABC-A`
 //
 // Each line below the heading is a list item, so that every Markdown reader keeps the lines
 // apart (plain lines would run into one paragraph) and chats that show Markdown as typed show

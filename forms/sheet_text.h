@@ -21,7 +21,7 @@ namespace crepomante::forms {
 //   Discipline        Velocità     2
 //                     Potenza      1
 //
-//   Codice            0123-4567-89ABC
+//   Codice            0123-4567-89ABC-A
 //
 // Only the filled discipline slots are listed; the code line only when there is a code. Texts
 // are written as they are.

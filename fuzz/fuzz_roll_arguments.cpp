@@ -164,6 +164,10 @@ void roll(const cli::RollOptions& options)
         const auto readBack = codes::readCode(codes::textOf(grouped), problem);
         require(readBack && *readBack == character.code, "a grouped code reads back as itself",
                 problem);
+        const auto unchecked = codes::readCode(
+            codes::textOf(grouped).substr(0, codes::kGroupedCodeLength - 2), problem);
+        require(unchecked && *unchecked == character.code,
+                "a grouped code without its check group reads as itself", problem);
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character.clanText, character.generationText, character.code.seed);
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,

@@ -67,8 +67,7 @@ PdfCardDocument::~PdfCardDocument()
         painter_.end();
 }
 
-std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Paper paper,
-                                                    std::string& problem)
+std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::string& problem)
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
@@ -80,13 +79,14 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Pap
         problem = "le schede in PDF richiedono un'applicazione con i widget";
         return nullptr;
     }
-    if (!document->begin(path, paper, problem))
+    if (!document->begin(file, problem))
         return nullptr;
     return document;
 }
 
-bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& problem)
+bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
 {
+    const std::string& path = file.path;
     // Opened as the roller opens its other outputs: the name's bytes as they are, the reason
     // in the system's words.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -105,10 +105,20 @@ bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& p
     layout_ = std::make_unique<PrintLayoutScreen>();
     layout_->setButtonsVisible(false);
 
-    writer_ = std::make_unique<QPdfWriter>(&file_);
+    QIODevice* device = &file_;
+    if (file.creationTime) {
+        // Qt writes its clock in local time with the zone's offset, which takes 1 byte (Z) or 7
+        // (+01'00'); in UTC the file has the same bytes wherever it is written. Nothing else of
+        // the cards reads the clock.
+        qputenv("TZ", "UTC");
+        dated_.emplace(file_, QDateTime::fromSecsSinceEpoch(*file.creationTime, Qt::UTC));
+        dated_->open(QIODevice::WriteOnly);
+        device = &*dated_;
+    }
+    writer_ = std::make_unique<QPdfWriter>(device);
     writer_->setResolution(kResolution);
     writer_->setPageLayout(
-        QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+        QPageLayout(QPageSize(file.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
                     QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
@@ -144,7 +154,9 @@ bool PdfCardDocument::finish()
     if (finished_)
         return false;
     finished_ = true;
-    const bool ended = painter_.end();
+    bool ended = painter_.end();
+    if (dated_)
+        ended = dated_->flushHead() && ended;
     file_.close();
     return ended && written();
 }

@@ -2,6 +2,7 @@
 
 #include "card_page.h"
 #include "cli/card_output.h"
+#include "pdf_creation_date.h"
 
 #include <QFile>
 #include <QPainter>
@@ -24,8 +25,7 @@ class PdfCardDocument final : public CardDocument {
 public:
     // Makes the application the widgets need when the process has none yet (on Qt's offscreen
     // platform: cards never reach a screen), and fails when it has a non-widget one.
-    static std::unique_ptr<CardDocument> open(const std::string& path, Paper paper,
-                                              std::string& problem);
+    static std::unique_ptr<CardDocument> open(const CardFile& file, std::string& problem);
     ~PdfCardDocument() override;
 
     bool add(const CharacterSheet& sheet, const NpcPersona& persona,
@@ -34,7 +34,7 @@ public:
 
 private:
     PdfCardDocument();
-    bool begin(const std::string& path, Paper paper, std::string& problem);
+    bool begin(const CardFile& file, std::string& problem);
     void drawCard(const QRect& place);
     void drawCutLine(const QRect& card);
     void drawCode(const QRect& box, std::string_view code);
@@ -44,6 +44,7 @@ private:
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<PrintLayoutScreen> layout_;
     QFile file_;
+    std::optional<PdfCreationDateFilter> dated_;  // between the writer and file_, for a set date
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<CardPage> page_;

@@ -92,7 +92,7 @@ protected:
 
     std::unique_ptr<CardDocument> open(const std::string& path, Paper paper, std::string& problem)
     {
-        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, path, paper, problem);
+        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, {path, paper, {}}, problem);
     }
 
     // Writes the sheets as cards, each with its code, and returns the file's path.
@@ -274,8 +274,8 @@ TEST_F(CardFile, TheRollerWritesEachCharacterAsACardWithItsCode)
 TEST(CardModule, AModuleThatIsMissingIsReported)
 {
     std::string problem;
-    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so", "/tmp/unused.pdf", Paper::A4,
-                                   problem),
+    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so",
+                                   {"/tmp/unused.pdf", Paper::A4, {}}, problem),
               nullptr);
     EXPECT_NE(problem.find("PDF"), std::string::npos) << problem;
 }

@@ -66,7 +66,7 @@ std::vector<double> lineMiddles(const std::vector<int>& counts)
 
 PdfInfo readPdfInfo(const std::string& pdf)
 {
-    const std::string text = output("pdfinfo " + quoted(pdf));
+    const std::string text = output("pdfinfo -isodates " + quoted(pdf));
     PdfInfo info;
     std::smatch match;
     if (std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))")))
@@ -75,6 +75,8 @@ PdfInfo readPdfInfo(const std::string& pdf)
         info.pageWidth = std::stod(match[1]);
         info.pageHeight = std::stod(match[2]);
     }
+    if (std::regex_search(text, match, std::regex(R"(CreationDate:\s+(\S+))")))
+        info.creationDate = match[1];
     return info;
 }
 

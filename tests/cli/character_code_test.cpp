@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                           joined(repeated("--clan", kClans), {"--generation", "4"}),
                           28,
                           {"--generation", "4"}},
+                    Crowd{"typed_lists_ranges_and_case",
+                          {"--clan", "tutti", "--clan", "brujah", "--generation", "8-10,5"},
+                          24,
+                          {}},
                     Crowd{"unoffered_clan",
                           {"--clan", "Lasombra", "--generation", "6"},
                           6,
@@ -158,7 +162,7 @@ void PrintTo(const Spelling& row, std::ostream* os)
 }
 
 // A code whose characters include the digits that letters stand for: 0 and 1.
-const std::string kCanonical = "01AB-CD0E-1FGH1";
+const std::string kCanonical = "01AB-CD0E-1FGH1-H";
 
 class CodeSpellingTest : public testing::TestWithParam<Spelling> {};
 
@@ -176,31 +180,32 @@ TEST_P(CodeSpellingTest, RollsTheSameCharacterAndShowsTheCodeGrouped)
     EXPECT_EQ(spelled.out, canonical.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, CodeSpellingTest,
-                         testing::Values(Spelling{"grouped", kCanonical},
-                                         Spelling{"lower_case", "01ab-cd0e-1fgh1"},
-                                         Spelling{"mixed_case", "01aB-Cd0e-1FgH1"},
-                                         Spelling{"without_hyphens", "01ABCD0E1FGH1"},
-                                         Spelling{"blanks_for_hyphens", "01AB CD0E 1FGH1"},
-                                         Spelling{"tabs_and_blanks_around", "\t 01AB-CD0E-1FGH1  "},
-                                         Spelling{"other_grouping", "0-1-A-B-C-D-0-E-1-F-G-H-1"},
-                                         Spelling{"i_and_l_read_as_one", "0IAB-CD0E-lFGHL"},
-                                         Spelling{"o_reads_as_zero", "o1AB-CDOE-1FGH1"}),
-                         [](const testing::TestParamInfo<Spelling>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roller, CodeSpellingTest,
+    testing::Values(Spelling{"grouped", kCanonical},
+                    Spelling{"without_the_check_group_as_printed_before", "01AB-CD0E-1FGH1"},
+                    Spelling{"en_dashes", "01AB\u2013CD0E\u20131FGH1\u2013H"},
+                    Spelling{"lower_case", "01ab-cd0e-1fgh1-h"},
+                    Spelling{"mixed_case", "01aB-Cd0e-1FgH1"},
+                    Spelling{"without_hyphens", "01ABCD0E1FGH1"},
+                    Spelling{"blanks_for_hyphens", "01AB CD0E 1FGH1"},
+                    Spelling{"tabs_and_blanks_around", "\t 01AB-CD0E-1FGH1  "},
+                    Spelling{"other_grouping", "0-1-A-B-C-D-0-E-1-F-G-H-1"},
+                    Spelling{"i_and_l_read_as_one", "0IAB-CD0E-lFGHL"},
+                    Spelling{"o_reads_as_zero", "o1AB-CDOE-1FGH1"}),
+    [](const testing::TestParamInfo<Spelling>& info) { return std::string(info.param.name); });
 
 TEST(RollerCodes, UnofferedPartsTakeTheTextGivenBesideThem)
 {
     // E1...: the clan part 7; 1W...: the generation part 15.
     const std::vector<Json> sheets = jsonLinesOf(
-        runRoller({"--code", "E1AB-CD0E-1FGH1", "--clan", "Lasombra", "--format", "json"}));
+        runRoller({"--code", "E1AB-CD0E-1FGH1-9", "--clan", "Lasombra", "--format", "json"}));
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0]["clan"], "Lasombra");
-    EXPECT_EQ(sheets[0]["code"], "E1AB-CD0E-1FGH1");
+    EXPECT_EQ(sheets[0]["code"], "E1AB-CD0E-1FGH1-9");
 
     const RollerRun run =
-        runRoller({"--code", "1WAB-CD0E-1FGH1", "--generation", "4", "--format", "json"});
+        runRoller({"--code", "1WAB-CD0E-1FGH1-A", "--generation", "4", "--format", "json"});
     const std::vector<Json> generation4 = jsonLinesOf(run);
     ASSERT_EQ(generation4.size(), 1u);
     EXPECT_EQ(generation4[0]["generation"], "4");

@@ -36,7 +36,8 @@ std::vector<Json> rollJson(const std::string& clan, const std::string& generatio
 }
 
 const std::regex
-    kGroupedCode("[0-9A-F][0-9A-HJKMNP-TV-Z]{3}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{5}");
+    kGroupedCode("[0-9A-F][0-9A-HJKMNP-TV-Z]{3}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{5}-"
+                 "[0-9A-HJKMNP-Z*~$=]");
 
 // A sheet number: plain decimal digits of a whole number from 0 to 20.
 bool isSheetNumber(const Json& value)

@@ -24,18 +24,26 @@ inline std::vector<Json> jsonLinesOf(const RollerRun& run)
 }
 
 // A grouped code read back by the test's own reading of Crockford's base 32, so that a fault in
-// the roller's reading and writing of codes cannot hide itself.
+// the roller's reading and writing of codes cannot hide itself; its check symbol must be the
+// value modulo 37.
 inline std::uint64_t codeValue(const std::string& grouped)
 {
     const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    const std::string checks = alphabet + "*~$=U";
     std::uint64_t value = 0;
+    std::size_t symbols = 0;
     for (const char c : grouped) {
         if (c == '-')
             continue;
+        if (++symbols == 14) {
+            EXPECT_EQ(c, checks[value % 37]) << grouped;
+            continue;
+        }
         const std::size_t digit = alphabet.find(c);
         EXPECT_NE(digit, std::string::npos) << grouped;
         value = value << 5 | digit;
     }
+    EXPECT_EQ(symbols, 14u) << grouped;
     return value;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::vector<std::string>> blocksOf(const std::string& out)
     return blocks;
 }
 
-const std::regex kCodeLine("Codice {12}[0-9A-F][0-9A-Z]{3}-[0-9A-Z]{4}-[0-9A-Z]{5}");
+const std::regex kCodeLine("Codice {12}[0-9A-F][0-9A-Z]{3}-[0-9A-Z]{4}-[0-9A-Z]{5}-[0-9A-Z*~$=]");
 
 // Captions fill 18 columns; numbers are right-aligned in two columns, one blank apart.
 std::regex row(const std::string& caption, int numbers)

@@ -14,7 +14,7 @@
 namespace crepomante::forms::test {
 namespace {
 
-constexpr std::string_view kCode = "0123-4567-89ABC";
+constexpr std::string_view kCode = "0123-4567-89ABC-A";
 
 // The header is an interface of its own: scripts select columns by these names.
 const std::vector<std::string> kColumns = {
@@ -54,7 +54,7 @@ TEST(CsvFormTest, PlainRowIsBareCommaSeparatedFieldsEndedByCrLf)
     sheet.Labelg1[0] = "2";
     SheetCsvWriter writer;
     EXPECT_EQ(writer.write(sheet, kCode),
-              "0123-4567-89ABC,Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,,,,,\r\n");
+              "0123-4567-89ABC-A,Brujah,9,13,,,,,,,,,,,,,,,,,,,Velocità,2,,,,,,,,,,\r\n");
     EXPECT_EQ(SheetCsvWriter::header().substr(0, 5), "code,");  // no byte-order mark
     EXPECT_TRUE(SheetCsvWriter::header().ends_with("rating6\r\n"));
 }

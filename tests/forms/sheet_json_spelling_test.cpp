@@ -38,7 +38,7 @@ TEST_P(JsonSpellingTest, LineIsNlohmannsDumpByteForByte)
 {
     const CharacterSheet sheet = sheetFilledWith(GetParam().text);
     SheetJsonWriter writer;
-    for (const std::string code : {"0123-4567-89ABC", ""})
+    for (const std::string code : {"0123-4567-89ABC-A", ""})
         EXPECT_EQ(writer.write(sheet, code), nlohmannLine(sheet, code)) << "code \"" << code << '"';
 }
 

@@ -11,7 +11,7 @@
 namespace crepomante::forms::test {
 namespace {
 
-constexpr std::string_view kCode = "0123-4567-89ABC";
+constexpr std::string_view kCode = "0000-0000-00011-~";
 
 CharacterSheet brujah()
 {
@@ -42,7 +42,7 @@ TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
               "- Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, Investigare 2, Nascondersi 0, "
               "Occulto 1, Schivare 2, Sesto Senso 0, Rissa 3\n"
               "- **Discipline** Velocità 2, Potenza 1, Ascendente 1\n"
-              "- **Codice** `0123-4567-89ABC`\n"
+              "- **Codice** `0000-0000-00011-~`\n"
               "\n"
               "### Brujah · Generazione 9\n"
               "- **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · "
@@ -117,7 +117,7 @@ TEST_P(MarkdownHostileTextTest, EachBlockStaysOneHeadingAndOneListOfItsLines)
                                                   (ability.empty() ? "" : " " + ability)),
               std::string::npos);
     EXPECT_NE(withCode[2].get<std::string>().find(seen(sheet.Labeld1[0])), std::string::npos);
-    EXPECT_EQ(withCode[3], "Codice 0123-4567-89ABC");
+    EXPECT_EQ(withCode[3], "Codice 0000-0000-00011-~");
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTexts, MarkdownHostileTextTest, testing::ValuesIn(hostileTexts()),
