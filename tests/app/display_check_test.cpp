@@ -92,6 +92,7 @@ TEST_P(QtOptions, WinOverTheEnvironment)
     std::vector<std::string> words = {"crepomante"};
     words.insert(words.end(), GetParam().arguments.begin(), GetParam().arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words)
         argv.push_back(word.data());
     const DisplayRequest request = withArguments({"xcb", ":0"}, argv);
