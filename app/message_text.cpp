@@ -1,5 +1,7 @@
 #include "message_text.h"
 
+#include "cli/valid_utf8.h"
+
 #include <cstdio>
 
 namespace crepomante {
@@ -7,39 +9,14 @@ namespace {
 
 constexpr std::size_t kShownCharacters = 40;
 
-// How many bytes of the text's start make one well-formed UTF-8 character: none when they do not.
-std::size_t characterLength(std::string_view text)
+// The bytes of the character at the text's start: as many as its lead byte says when they are
+// valid UTF-8, otherwise that one byte alone.
+std::string_view characterAtStart(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;  // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view character = text.substr(0, length);
+    return cli::isValidUtf8(character) ? character : text.substr(0, 1);
 }
 
 bool isControl(std::string_view character)
@@ -71,9 +48,8 @@ std::string quotedForMessage(std::string_view text)
             out += "…";
             break;
         }
-        const std::size_t length = characterLength(text);
-        const std::string_view character = text.substr(0, length == 0 ? 1 : length);
-        if (length == 0 || isControl(character))
+        const std::string_view character = characterAtStart(text);
+        if (isControl(character) || !cli::isValidUtf8(character))
             appendEscaped(out, character);
         else
             out += character;
