@@ -7,6 +7,9 @@
 namespace crepomante::text {
 namespace {
 
+// Enough to recognise a text, short enough that a message stays one line.
+constexpr std::size_t kShownCharacters = 40;
+
 bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -26,7 +29,11 @@ void appendEscaped(std::string& out, std::string_view bytes)
 std::string quotedForMessage(std::string_view text)
 {
     std::string out = "\"";
-    while (!text.empty()) {
+    for (std::size_t shown = 0; !text.empty(); ++shown) {
+        if (shown == kShownCharacters) {
+            out += "…";
+            break;
+        }
         const Utf8Step step = decodeUtf8(text);
         const std::string_view bytes = text.substr(0, step.length);
         if (step.valid && !isControl(step.character))

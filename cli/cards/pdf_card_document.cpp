@@ -7,6 +7,7 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -36,14 +37,14 @@ struct ApplicationArguments {
 };
 
 // The roller's standard error carries its own one-line messages. Qt's notes about the session it
-// runs in (no runtime folder, say) say nothing about the cards, so they are dropped; its errors
-// still go out.
-QtMessageHandler qtHandler = nullptr;
-
-void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// runs in (no runtime folder, say) say nothing about the cards, so they are turned off; its errors
+// still go out. These are the application's own rules, below the user's: QT_LOGGING_RULES turns
+// any of them on again.
+void keepQtErrorsOnly()
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        qtHandler(type, context, message);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n"
+                                                    "*.info=false\n"
+                                                    "*.warning=false"));
 }
 
 ApplicationArguments& applicationArguments()
@@ -71,8 +72,7 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
-        if (!qtHandler)
-            qtHandler = qInstallMessageHandler(keepQtErrorsOnly);
+        keepQtErrorsOnly();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {

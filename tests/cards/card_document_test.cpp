@@ -4,12 +4,12 @@
 #include "cli/card_module.h"
 #include "cli/card_output.h"
 #include "generator/character_sheet.h"
-#include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
+#include "tests/support/fixed_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +56,12 @@ std::string rowName(const ::testing::TestParamInfo<Case>& info)
     return name;
 }
 
-class FixedClock : public Clock {
-public:
-    float secondsSinceMidnight() override { return 43210.5F; }
-};
-
 // Characters of different clans and generations, so that each card's texts are its own.
 std::vector<CharacterSheet> rolledSheets(std::size_t count)
 {
     static constexpr std::string_view kGenerations[] = {"9", "5", "12", "7", "14", "6", "10"};
     XoshiroRandomSource random(2026);
-    FixedClock clock;
+    crepomante::testing::FixedClock clock;
     std::vector<CharacterSheet> sheets(count);
     for (std::size_t i = 0; i < count; ++i) {
         GenerationState state;
@@ -270,6 +265,42 @@ TEST_F(CardFile, TheRollerWritesEachCharacterAsACardWithItsCode)
     for (const std::string& code : codes)
         EXPECT_EQ(words.count(code), 1U) << code;
 }
+
+struct QtNoteCase {
+    const char* name;
+    const char* loggingRules;  // QT_LOGGING_RULES, or nothing
+    bool noteShown;
+};
+
+class QtNotes : public CardFile, public ::testing::WithParamInterface<QtNoteCase> {};
+
+// Qt's note about a session without a runtime folder says nothing about the cards: the roller's
+// standard error stays its own, unless the user's logging rules ask for Qt's warnings.
+TEST_P(QtNotes, AreOffUnlessTheUsersLoggingRulesTurnThemOn)
+{
+    const QtNoteCase& row = GetParam();
+    std::string command = "env -u XDG_RUNTIME_DIR -u QT_LOGGING_RULES ";
+    if (row.loggingRules)
+        command += std::string("QT_LOGGING_RULES='") + row.loggingRules + "' ";
+    command += std::string("'") + CREPOMANTE_ROLL_PATH +
+               "' --clan Brujah --generation 9 --format pdf --output '" +
+               (folder_ / "cards.pdf").string() + "' 2>&1 >/dev/null";
+    std::string err;
+    const std::unique_ptr<FILE, int (*)(FILE*)> roller(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(roller, nullptr);
+    for (char chunk[4096]; std::fgets(chunk, sizeof chunk, roller.get());)
+        err += chunk;
+    if (row.noteShown)
+        EXPECT_NE(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+    else
+        EXPECT_EQ(err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, QtNotes,
+                         ::testing::Values(QtNoteCase{"off by default", nullptr, false},
+                                           QtNoteCase{"on by the user's rule",
+                                                      "default.warning=true", true}),
+                         rowName<QtNoteCase>);
 
 TEST(CardModule, AModuleThatIsMissingIsReported)
 {
