@@ -116,7 +116,8 @@ std::optional<std::string> displayFailure(const DisplayRequest& request,
             return std::nullopt;
     // The display Qt would have tried first.
     if (kinds->front() == DisplayKind::Wayland)
-        return "impossibile aprire il display " + text::quotedForMessage(waylandName(request)) + '.';
+        return "impossibile aprire il display " + text::quotedForMessage(waylandName(request)) +
+               '.';
     if (!nonEmpty(request.x11Display))
         return std::string("impossibile aprire il display: la variabile DISPLAY non è impostata.");
     return "impossibile aprire il display " + text::quotedForMessage(*request.x11Display) + '.';
