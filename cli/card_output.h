@@ -14,7 +14,7 @@ namespace crepomante::cli {
 enum class Paper { A4, Letter };
 
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print
-// layout as it prints, four cards to a landscape page with the character's code under each.
+// layout as it prints with its name, hook and code added, four cards to a landscape page.
 class CardDocument {
 public:
     virtual ~CardDocument() = default;
