@@ -24,7 +24,7 @@ struct CardFile {
 };
 
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print
-// layout as it prints, four cards to a landscape page with the character's code under each.
+// layout as it prints with its name, hook and code added, four cards to a landscape page.
 class CardDocument {
 public:
     virtual ~CardDocument() = default;

@@ -23,7 +23,6 @@ namespace {
 constexpr int kResolution = 1440;
 
 const QColor kCutLineColour(150, 150, 150);
-constexpr double kCodePointSize = 6.5;
 
 // The arguments of an application made for the cards: Qt's offscreen platform whatever the
 // environment asks for, since no card reaches a screen and a display may not exist. Qt takes the
@@ -104,6 +103,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     applyProgramLook();
     layout_ = std::make_unique<PrintLayoutScreen>();
     layout_->setButtonsVisible(false);
+    // The mark stands in the strip where a card has its code, and means nothing on a card.
+    layout_->setMarkVisible(false);
 
     QIODevice* device = &file_;
     if (file.creationTime) {
@@ -127,10 +128,11 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
+    face_.emplace(*writer_);
     return true;
 }
 
-bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& /*persona*/,
+bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona,
                           std::string_view code)
 {
     if (finished_)
@@ -142,9 +144,10 @@ bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& /*perso
         cardsOnPage_ = 0;
     }
     layout_->copyFrom(sheet);
-    drawCard(page_->card(cardsOnPage_));
-    drawCutLine(page_->card(cardsOnPage_));
-    drawCode(page_->code(cardsOnPage_), code);
+    const QRect card = page_->card(cardsOnPage_);
+    drawCard(card);
+    drawCutLine(card);
+    face_->draw(painter_, card.topLeft(), persona, code);
     ++cardsOnPage_;
     return written();
 }
@@ -179,21 +182,6 @@ void PdfCardDocument::drawCutLine(const QRect& card)
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(card).adjusted(-half, -half, half, half));
-    painter_.restore();
-}
-
-void PdfCardDocument::drawCode(const QRect& box, std::string_view code)
-{
-    if (code.empty())
-        return;
-    QFont font = QApplication::font();
-    font.setPointSizeF(kCodePointSize);
-    painter_.save();
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    // Clipped to its strip: a code too long for the card's width cannot reach the next card.
-    painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     painter_.restore();
 }
 

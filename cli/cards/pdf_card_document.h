@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card_face.h"
 #include "card_page.h"
 #include "cli/card_output.h"
 #include "pdf_creation_date.h"
@@ -37,7 +38,6 @@ private:
     bool begin(const CardFile& file, std::string& problem);
     void drawCard(const QRect& place);
     void drawCutLine(const QRect& card);
-    void drawCode(const QRect& box, std::string_view code);
     bool written() const;
 
     // Declared first so that it goes last, after every widget.
@@ -48,6 +48,7 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<CardPage> page_;
+    std::optional<CardFace> face_;
     int cardsOnPage_ = 0;
     bool finished_ = false;
 };
