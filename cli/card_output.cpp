@@ -5,9 +5,8 @@
 
 namespace crepomante::cli {
 
-std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
-                                                   const std::string& path, Paper paper,
-                                                   std::string& problem)
+std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath, int fd,
+                                                   Paper paper, std::string& problem)
 {
     std::string why;
     const auto entry =
@@ -16,11 +15,10 @@ std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath
         problem = "le schede in PDF non sono disponibili: " + why;
         return nullptr;
     }
-    return std::unique_ptr<CardDocument>(entry(path, paper, problem));
+    return std::unique_ptr<CardDocument>(entry(fd, paper, problem));
 }
 
-std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper paper,
-                                               std::string& problem)
+std::unique_ptr<CardDocument> openCardDocument(int fd, Paper paper, std::string& problem)
 {
     const std::string module = findModule(kCardModuleFileName);
     if (module.empty()) {
@@ -28,7 +26,7 @@ std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper pa
             "le schede in PDF non sono disponibili: manca " + std::string(kCardModuleFileName);
         return nullptr;
     }
-    return openCardDocumentWith(module, path, paper, problem);
+    return openCardDocumentWith(module, fd, paper, problem);
 }
 
 }  // namespace crepomante::cli

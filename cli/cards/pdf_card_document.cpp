@@ -10,10 +10,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace crepomante::cli {
 namespace {
@@ -67,8 +63,7 @@ PdfCardDocument::~PdfCardDocument()
         painter_.end();
 }
 
-std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Paper paper,
-                                                    std::string& problem)
+std::unique_ptr<CardDocument> PdfCardDocument::open(int fd, Paper paper, std::string& problem)
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
@@ -80,32 +75,23 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Pap
         problem = "le schede in PDF richiedono un'applicazione con i widget";
         return nullptr;
     }
-    if (!document->begin(path, paper, problem))
+    if (!document->begin(fd, paper, problem))
         return nullptr;
     return document;
 }
 
-bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& problem)
+bool PdfCardDocument::begin(int fd, Paper paper, std::string& problem)
 {
-    // Opened as the roller opens its other outputs: the name's bytes as they are, the reason
-    // in the system's words.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        problem = file_.errorString().toStdString();
-        return false;
-    }
+    // Unbuffered: each of the writer's writes reaches the file, or tells why it could not.
+    file_.emplace(fd);
+    file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 
     // The cards look like the printed page: the program's own style and font.
     applyProgramLook();
     layout_ = std::make_unique<PrintLayoutScreen>();
     layout_->setButtonsVisible(false);
 
-    writer_ = std::make_unique<QPdfWriter>(&file_);
+    writer_ = std::make_unique<QPdfWriter>(&*file_);
     writer_->setResolution(kResolution);
     writer_->setPageLayout(
         QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
@@ -145,7 +131,6 @@ bool PdfCardDocument::finish()
         return false;
     finished_ = true;
     const bool ended = painter_.end();
-    file_.close();
     return ended && written();
 }
 
@@ -185,9 +170,14 @@ void PdfCardDocument::drawCode(const QRect& box, std::string_view code)
     painter_.restore();
 }
 
+int PdfCardDocument::writeError() const
+{
+    return file_->error();
+}
+
 bool PdfCardDocument::written() const
 {
-    return file_.error() == QFileDevice::NoError;
+    return file_->error() == 0;
 }
 
 }  // namespace crepomante::cli

@@ -2,8 +2,8 @@
 
 #include "card_page.h"
 #include "cli/card_output.h"
+#include "descriptor_device.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -24,17 +24,17 @@ class PdfCardDocument final : public CardDocument {
 public:
     // Makes the application the widgets need when the process has none yet (on Qt's offscreen
     // platform: cards never reach a screen), and fails when it has a non-widget one.
-    static std::unique_ptr<CardDocument> open(const std::string& path, Paper paper,
-                                              std::string& problem);
+    static std::unique_ptr<CardDocument> open(int fd, Paper paper, std::string& problem);
     ~PdfCardDocument() override;
 
     bool add(const CharacterSheet& sheet, const NpcPersona& persona,
              std::string_view code) override;
     bool finish() override;
+    int writeError() const override;
 
 private:
     PdfCardDocument();
-    bool begin(const std::string& path, Paper paper, std::string& problem);
+    bool begin(int fd, Paper paper, std::string& problem);
     void drawCard(const QRect& place);
     void drawCutLine(const QRect& card);
     void drawCode(const QRect& box, std::string_view code);
@@ -43,7 +43,7 @@ private:
     // Declared first so that it goes last, after every widget.
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<PrintLayoutScreen> layout_;
-    QFile file_;
+    std::optional<DescriptorDevice> file_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<CardPage> page_;

@@ -35,8 +35,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessageTest,
                                                "a\xFF"
                                                "b",
                                                "\"a\\xFFb\""},
-                                         Shown{"cut_sequence", "\xE2\x80", "\"\\xE2\\x80\""}),
+                                         Shown{"cut_sequence", "\xE2\x80", "\"\\xE2\\x80\""},
+                                         Shown{"forty_characters_stay_whole", std::string(40, 'a'),
+                                               '"' + std::string(40, 'a') + '"'},
+                                         Shown{"a_longer_text_is_cut_to_forty_and_an_ellipsis",
+                                               std::string(41, 'a'),
+                                               '"' + std::string(40, 'a') + "\u2026\""},
+                                         Shown{"cut_between_characters_never_inside_one",
+                                               std::string(39, 'a') + "\xC3\xA0\xC3\xA0",
+                                               '"' + std::string(39, 'a') + "\xC3\xA0\u2026\""},
+                                         Shown{"an_escaped_byte_takes_its_four_characters",
+                                               std::string(37, 'a') + "\x1B\x1B",
+                                               '"' + std::string(37, 'a') + "\u2026\""}),
                          rowName);
+
+TEST(QuotedForMessage, ATextOf128KiBStaysShort)
+{
+    std::string tenEscapes;
+    for (int i = 0; i < 10; ++i)
+        tenEscapes += "\\x1B";
+    EXPECT_EQ(quotedForMessage(std::string(128 * 1024, '\x1B')), '"' + tenEscapes + "\u2026\"");
+}
 
 }  // namespace
 }  // namespace crepomante::text
