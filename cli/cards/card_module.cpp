@@ -10,8 +10,8 @@
 using crepomante::cli::CardDocument;
 using crepomante::cli::Paper;
 
-extern "C" Q_DECL_EXPORT CardDocument*
-crepomante_open_card_document(int fd, Paper paper, std::string& problem)
+extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(int fd, Paper paper,
+                                                                     std::string& problem)
 {
     static_assert(
         std::is_same_v<decltype(&crepomante_open_card_document), crepomante::cli::CardModuleEntry>);

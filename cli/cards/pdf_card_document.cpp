@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-
 namespace crepomante::cli {
 namespace {
 

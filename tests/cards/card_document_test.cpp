@@ -17,12 +17,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace crepomante::cli::test {

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Reason{"file_too_big", EFBIG, "file troppo grande"},
                     Reason{"device_error", EIO, "errore di lettura o scrittura del dispositivo"},
                     Reason{"folder_given_as_a_file", EISDIR, "è una cartella"},
-                    Reason{"file_in_the_path", ENOTDIR, "una parte del percorso non è una cartella"},
+                    Reason{"file_in_the_path", ENOTDIR,
+                           "una parte del percorso non è una cartella"},
                     Reason{"read_only", EROFS, "il file system è di sola lettura"},
                     Reason{"name_too_long", ENAMETOOLONG, "nome del file troppo lungo"},
                     Reason{"link_loop", ELOOP, "troppi collegamenti simbolici"},
@@ -90,8 +91,9 @@ TEST(UnofferedSettingsNote, OverManyLongTextsTheRollerWarnsInOneShortLine)
                                        "9", "--format", "json"});
     const test::RollerRun run = test::runRoller(arguments);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.err, "crepomante-roll: attenzione: \"c0\", \"c1\", \"c2\", \"c3\", \"c4\" e altri "
-                       "59996 non sono tra i sette clan; la scheda può restare in parte vuota\n");
+    EXPECT_EQ(run.err,
+              "crepomante-roll: attenzione: \"c0\", \"c1\", \"c2\", \"c3\", \"c4\" e altri "
+              "59996 non sono tra i sette clan; la scheda può restare in parte vuota\n");
 }
 
 }  // namespace

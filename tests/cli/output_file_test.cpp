@@ -86,8 +86,8 @@ TEST_P(UnopenableOutputTest, IsAWriteFailureNamingTheFileAndWhyInItalian)
                                      GetParam().form, "--output", GetParam().path});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "crepomante-roll: \"" + std::string(GetParam().path) + "\": " + GetParam().why + "\n");
+    EXPECT_EQ(run.err, "crepomante-roll: \"" + std::string(GetParam().path) +
+                           "\": " + GetParam().why + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

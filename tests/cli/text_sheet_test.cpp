@@ -135,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Raw{"four_byte_character", "\xf0\x9f\xa6\x87", "\xf0\x9f\xa6\x87"},
                     Raw{"accented", "Velocit\xc3\xa0", "Velocit\xc3\xa0"},
                     Raw{"screen_clearing_escape", "\x1b[2J", "\u241B[2J"},
-                    Raw{"forged_sheet_line", "X\nGenerazione       5", "X\u240AGenerazione       5"},
-                    Raw{"c1_control_sequence_introducer", "\xc2\x9b"
-                                                          "2J",
+                    Raw{"forged_sheet_line", "X\nGenerazione       5",
+                        "X\u240AGenerazione       5"},
+                    Raw{"c1_control_sequence_introducer",
+                        "\xc2\x9b"
+                        "2J",
                         "\uFFFD"
                         "2J"},
                     Raw{"tab_and_delete", "a\tb\x7f", "a\u2409b\u2421"}),

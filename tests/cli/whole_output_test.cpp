@@ -56,8 +56,8 @@ protected:
     std::vector<std::string> rollInto(const char* form, const char* count,
                                       const char* seed = "whole") const
     {
-        return {"--clan", "Brujah", "--generation", "9", "--count", count, "--seed", seed,
-                "--format", form,     "--output",     file_.string()};
+        return {"--clan", "Brujah", "--generation", "9",  "--count",  count,
+                "--seed", seed,     "--format",     form, "--output", file_.string()};
     }
 
     void expectOldFileAlone() const
@@ -144,16 +144,13 @@ TEST_P(InterruptedOutput, LeavesTheOldFileAndNoTemporaryFile)
     expectOldFileAlone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, InterruptedOutput,
-                         testing::Values(Ending{"json_SIGINT", "json", SIGINT},
-                                         Ending{"json_SIGTERM", "json", SIGTERM},
-                                         Ending{"json_SIGHUP", "json", SIGHUP},
-                                         Ending{"json_SIGPIPE", "json", SIGPIPE},
-                                         Ending{"pdf_SIGINT", "pdf", SIGINT},
-                                         Ending{"pdf_SIGTERM", "pdf", SIGTERM},
-                                         Ending{"pdf_SIGHUP", "pdf", SIGHUP},
-                                         Ending{"pdf_SIGPIPE", "pdf", SIGPIPE}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Roller, InterruptedOutput,
+    testing::Values(Ending{"json_SIGINT", "json", SIGINT}, Ending{"json_SIGTERM", "json", SIGTERM},
+                    Ending{"json_SIGHUP", "json", SIGHUP}, Ending{"json_SIGPIPE", "json", SIGPIPE},
+                    Ending{"pdf_SIGINT", "pdf", SIGINT}, Ending{"pdf_SIGTERM", "pdf", SIGTERM},
+                    Ending{"pdf_SIGHUP", "pdf", SIGHUP}, Ending{"pdf_SIGPIPE", "pdf", SIGPIPE}),
+    rowName);
 
 TEST_F(WholeOutput, OfTwoRollersWritingOneFileTheWholeOutputOfOneIsLeft)
 {

@@ -67,8 +67,8 @@ TEST_P(TextFormHostileTextTest, WritesValidUtf8WithoutControlsInItsOwnLines)
         if (line.empty() || line.starts_with(std::string(kValueColumn, ' ')))
             continue;
         const bool captioned =
-            std::ranges::any_of(kSheetRows,
-                                [&](const SheetRow& row) { return line.starts_with(row.caption); }) ||
+            std::ranges::any_of(
+                kSheetRows, [&](const SheetRow& row) { return line.starts_with(row.caption); }) ||
             line.starts_with(kDisciplinesCaption) || line.starts_with(kCodeCaption);
         EXPECT_TRUE(captioned) << line.substr(0, 60);
     }
