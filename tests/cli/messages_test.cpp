@@ -63,9 +63,10 @@ RollOptions withClans(std::vector<std::string> clans)
 TEST(UnofferedSettingsNote, NamesAtMostFiveTextsAndCountsTheRest)
 {
     std::vector<std::string> clans;
+    clans.reserve(60'001);
     for (int i = 0; i < 60'000; ++i)
         clans.push_back("clan" + std::to_string(i));
-    clans.push_back("clan0");  // a text given twice counts once
+    clans.emplace_back("clan0");  // a text given twice counts once
     const std::optional<std::string> note = unofferedSettingsNote(withClans(clans));
     ASSERT_TRUE(note);
     EXPECT_EQ(*note, "attenzione: \"clan0\", \"clan1\", \"clan2\", \"clan3\", \"clan4\" e altri "
@@ -85,6 +86,7 @@ TEST(UnofferedSettingsNote, QuotesALongTextCut)
 TEST(UnofferedSettingsNote, OverManyLongTextsTheRollerWarnsInOneShortLine)
 {
     std::vector<std::string> arguments;
+    arguments.reserve(60'006);
     for (int i = 0; i < 60'000; ++i)
         arguments.push_back("--clan=c" + std::to_string(i));
     arguments.insert(arguments.end(), {"--clan", std::string(128 * 1024 - 1, 'x'), "--generation",
