@@ -106,7 +106,12 @@ bool OutputFile::openTemporary(const std::string& target)
     // The old file's permission bits, or those a new file would have: the new file is the old
     // one rewritten, as far as a reader can tell.
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 0777 : newFileMode();
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const mode_t mode = exists ? old.st_mode & 0777 : newFileMode();
+    // A file that its user may not write is not replaced either, though its folder would allow
+    // it: being read-only is how a file is kept from being overwritten.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return fail();
 
     // Hidden, beside the file, named after it: a name of up to 255 bytes still leaves room for
     // the dot and the random part.
