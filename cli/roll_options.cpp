@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -300,6 +301,41 @@ std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
     return {};
 }
 
+// The distinct texts of a list that are not offered, in the order first given: the first few
+// to name, and how many there are. One pass with a set, since a command line may hold tens of
+// thousands of texts.
+struct DistinctTexts {
+    static constexpr std::size_t kNamed = 5;
+    std::vector<std::string_view> named;
+    std::size_t count = 0;
+};
+
+template <typename Unoffered>
+DistinctTexts distinctUnoffered(const std::vector<std::string>& texts, Unoffered unoffered)
+{
+    DistinctTexts distinct;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& text : texts) {
+        if (!unoffered(text) || !seen.insert(text).second)
+            continue;
+        if (distinct.named.size() < DistinctTexts::kNamed)
+            distinct.named.emplace_back(text);
+        ++distinct.count;
+    }
+    return distinct;
+}
+
+// "a", "b", "c", "d", "e" e altri 7
+std::string quotedList(const DistinctTexts& texts)
+{
+    std::string list;
+    for (const std::string_view text : texts.named)
+        list += (list.empty() ? "" : ", ") + quoted(text);
+    if (const std::size_t more = texts.count - texts.named.size(); more > 0)
+        list += " e " + std::string(more == 1 ? "un altro" : "altri " + std::to_string(more));
+    return list;
+}
+
 }  // namespace
 
 RollCommand parseRollCommand(const std::vector<std::string>& arguments)
@@ -377,35 +413,26 @@ std::string usageText()
 
 std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
 {
-    std::vector<std::string_view> clans;
-    std::vector<std::string_view> generations;
-    for (const std::string& clan : options.clans)
-        if (codes::clanPartOf(clan) == codes::kUnofferedClan &&
-            std::ranges::find(clans, clan) == clans.end())
-            clans.emplace_back(clan);
-    for (const std::string& generation : options.generations)
-        if (codes::generationPartOf(generation) == codes::kUnofferedGeneration &&
-            std::ranges::find(generations, generation) == generations.end())
-            generations.emplace_back(generation);
-    if (clans.empty() && generations.empty())
+    const DistinctTexts clans = distinctUnoffered(options.clans, [](const std::string& text) {
+        return codes::clanPartOf(text) == codes::kUnofferedClan;
+    });
+    const DistinctTexts generations =
+        distinctUnoffered(options.generations, [](const std::string& text) {
+            return codes::generationPartOf(text) == codes::kUnofferedGeneration;
+        });
+    if (clans.count == 0 && generations.count == 0)
         return std::nullopt;
 
-    const auto quotedList = [](const std::vector<std::string_view>& texts) {
-        std::string list;
-        for (const std::string_view text : texts)
-            list += (list.empty() ? "" : ", ") + quoted(text);
-        return list;
-    };
     std::string note = "attenzione: ";
-    if (clans.size() == 1)
+    if (clans.count == 1)
         note += quotedList(clans) + " non è uno dei sette clan";
-    else if (!clans.empty())
+    else if (clans.count > 1)
         note += quotedList(clans) + " non sono tra i sette clan";
-    if (!clans.empty() && !generations.empty())
+    if (clans.count > 0 && generations.count > 0)
         note += " e ";
-    if (generations.size() == 1)
+    if (generations.count == 1)
         note += "la generazione " + quotedList(generations) + " non è tra quelle da 14 a 5";
-    else if (!generations.empty())
+    else if (generations.count > 1)
         note += "le generazioni " + quotedList(generations) + " non sono tra quelle da 14 a 5";
     note += options.characters() == 1 ? "; la scheda può restare in parte vuota"
                                       : "; le schede possono restare in parte vuote";

@@ -24,7 +24,8 @@ namespace crepomante::forms {
 //   Codice            0123-4567-89ABC-A
 //
 // Only the filled discipline slots are listed; the code line only when there is a code. Texts
-// are written as they are.
+// are written as a terminal can show them (text/visible_text.h): valid UTF-8, each control
+// character as a visible picture, so that no typed text starts a line or moves the cursor.
 class SheetTextWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.
@@ -32,6 +33,7 @@ public:
 
 private:
     std::string text_;
+    std::string shown_;  // one text as it is shown, before it is laid out
     bool first_ = true;
 };
 

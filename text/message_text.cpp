@@ -3,12 +3,12 @@
 #include "text/utf8.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace crepomante::text {
 namespace {
 
-// Enough to recognise a text, short enough that a message stays one line.
-constexpr std::size_t kShownCharacters = 40;
+constexpr std::string_view kCut = "\u2026";  // an ellipsis
 
 bool isControl(char32_t c)
 {
@@ -29,14 +29,18 @@ void appendEscaped(std::string& out, std::string_view bytes)
 std::string quotedForMessage(std::string_view text)
 {
     std::string out = "\"";
-    for (std::size_t shown = 0; !text.empty(); ++shown) {
-        if (shown == kShownCharacters) {
-            out += "…";
-            break;
-        }
+    std::size_t shown = 0;  // characters written inside the quotes, an escaped byte as four
+    while (!text.empty()) {
         const Utf8Step step = decodeUtf8(text);
         const std::string_view bytes = text.substr(0, step.length);
-        if (step.valid && !isControl(step.character))
+        const bool asItIs = step.valid && !isControl(step.character);
+        const std::size_t wide = asItIs ? 1 : 4 * bytes.size();
+        if (shown + wide > kLongestQuote) {
+            out += kCut;
+            break;
+        }
+        shown += wide;
+        if (asItIs)
             out += bytes;
         else
             appendEscaped(out, bytes);

@@ -11,11 +11,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace crepomante::cli {
 namespace {
 
@@ -85,19 +80,9 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
 
 bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
 {
-    const std::string& path = file.path;
-    // Opened as the roller opens its other outputs: the name's bytes as they are, the reason
-    // in the system's words.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        problem = file_.errorString().toStdString();
-        return false;
-    }
+    // Unbuffered: each of the writer's writes reaches the file, or tells why it could not.
+    file_.emplace(file.fd);
+    file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 
     // The cards look like the printed page: the program's own style and font.
     applyProgramLook();
@@ -106,13 +91,13 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     // The mark stands in the strip where a card has its code, and means nothing on a card.
     layout_->setMarkVisible(false);
 
-    QIODevice* device = &file_;
+    QIODevice* device = &*file_;
     if (file.creationTime) {
         // Qt writes its clock in local time with the zone's offset, which takes 1 byte (Z) or 7
         // (+01'00'); in UTC the file has the same bytes wherever it is written. Nothing else of
         // the cards reads the clock.
         qputenv("TZ", "UTC");
-        dated_.emplace(file_, QDateTime::fromSecsSinceEpoch(*file.creationTime, Qt::UTC));
+        dated_.emplace(*file_, QDateTime::fromSecsSinceEpoch(*file.creationTime, Qt::UTC));
         dated_->open(QIODevice::WriteOnly);
         device = &*dated_;
     }
@@ -160,7 +145,6 @@ bool PdfCardDocument::finish()
     bool ended = painter_.end();
     if (dated_)
         ended = dated_->flushHead() && ended;
-    file_.close();
     return ended && written();
 }
 
@@ -185,9 +169,14 @@ void PdfCardDocument::drawCutLine(const QRect& card)
     painter_.restore();
 }
 
+int PdfCardDocument::writeError() const
+{
+    return file_->error();
+}
+
 bool PdfCardDocument::written() const
 {
-    return file_.error() == QFileDevice::NoError;
+    return file_->error() == 0;
 }
 
 }  // namespace crepomante::cli

@@ -3,9 +3,9 @@
 #include "card_face.h"
 #include "card_page.h"
 #include "cli/card_output.h"
+#include "descriptor_device.h"
 #include "pdf_creation_date.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -32,6 +32,7 @@ public:
     bool add(const CharacterSheet& sheet, const NpcPersona& persona,
              std::string_view code) override;
     bool finish() override;
+    int writeError() const override;
 
 private:
     PdfCardDocument();
@@ -43,7 +44,7 @@ private:
     // Declared first so that it goes last, after every widget.
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<PrintLayoutScreen> layout_;
-    QFile file_;
+    std::optional<DescriptorDevice> file_;
     std::optional<PdfCreationDateFilter> dated_;  // between the writer and file_, for a set date
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -27,6 +29,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace crepomante::cli::test {
 namespace {
@@ -161,11 +164,24 @@ protected:
                   ("crepomante-cards-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override
+    {
+        for (const int fd : opened_)
+            ::close(fd);
+        std::filesystem::remove_all(folder_);
+    }
 
+    // The document writes to a descriptor that its caller opened, as the roller opens it.
     std::unique_ptr<CardDocument> open(const std::string& path, Paper paper, std::string& problem)
     {
-        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, {path, paper, {}}, problem);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            problem = "cannot open " + path;
+            return nullptr;
+        }
+        opened_.push_back(fd);
+        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, cli::CardFile{fd, paper, {}},
+                                    problem);
     }
 
     // Writes the sheets as cards, each with its code and its persona (none past the personas
@@ -188,6 +204,7 @@ protected:
     }
 
     std::filesystem::path folder_;
+    std::vector<int> opened_;
 };
 
 struct PageCountCase {
@@ -422,15 +439,7 @@ TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
     EXPECT_EQ(strip.front().text, codeOf(0));
 }
 
-TEST_F(CardFile, AFileThatCannotBeMadeIsRefusedWithTheReason)
-{
-    const std::string path = (folder_ / "no such folder" / "cards.pdf").string();
-    std::string problem;
-    EXPECT_EQ(open(path, Paper::A4, problem), nullptr);
-    EXPECT_EQ(problem, "No such file or directory");
-}
-
-TEST_F(CardFile, AFullDiskIsReported)
+TEST_F(CardFile, AFullDiskIsReportedWithTheSystemsReason)
 {
     std::string problem;
     const auto document = open("/dev/full", Paper::A4, problem);
@@ -440,6 +449,7 @@ TEST_F(CardFile, AFullDiskIsReported)
         written = document->add(sheet, NpcPersona{}, codeOf(0)) && written;
     written = document->finish() && written;
     EXPECT_FALSE(written);
+    EXPECT_EQ(document->writeError(), ENOSPC);
 }
 
 // The roller finds the module beside itself in the build tree, and its codes come out on the
@@ -510,8 +520,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, QtNotes,
 TEST(CardModule, AModuleThatIsMissingIsReported)
 {
     std::string problem;
-    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so",
-                                   {"/tmp/unused.pdf", Paper::A4, {}}, problem),
+    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so", cli::CardFile{}, problem),
               nullptr);
     EXPECT_NE(problem.find("PDF"), std::string::npos) << problem;
 }

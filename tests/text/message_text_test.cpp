@@ -1,8 +1,10 @@
+// A user's text in a message: one short line, the terminal left as it was, no raw byte.
+#include "tests/support/named_rows.h"
+#include "text/message_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "text/message_text.h"
 
 namespace crepomante::text {
 namespace {
@@ -32,7 +34,7 @@ std::string repeated(const std::string& text, int times)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessage, ::testing::Values(
     QuoteCase{"plain_text_as_it_is", ":0.0", "\":0.0\""},
-    QuoteCase{"letters_of_any_script_kept", "Città·Ζ", "\"Città·Ζ\""},
+    QuoteCase{"letters_of_any_script_kept", "Città·Ζ –", "\"Città·Ζ –\""},
     QuoteCase{"empty_text_quoted", "", "\"\""},
     QuoteCase{"line_feed_cannot_start_a_line", "a\nb", "\"a\\x0Ab\""},
     QuoteCase{"escape_cannot_move_the_cursor", "\x1b[2J", "\"\\x1B[2J\""},
@@ -45,9 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessage, ::testing::Values(
     QuoteCase{"surrogate", "\xed\xa0\x80", "\"\\xED\\xA0\\x80\""},
     QuoteCase{"forty_characters_whole", k40, "\"" + k40 + "\""},
     QuoteCase{"longer_text_cut_at_forty", k40 + "yz", "\"" + k40 + "…\""},
-    QuoteCase{"characters_counted_not_bytes", repeated("è", 41), "\"" + repeated("è", 40) + "…\""}),
-    [](const auto& info) { return info.param.name; });
+    QuoteCase{"characters_counted_not_bytes", repeated("è", 41), "\"" + repeated("è", 40) + "…\""},
+    QuoteCase{"cut_between_characters_never_inside_one", std::string(39, 'a') + "àà",
+              "\"" + std::string(39, 'a') + "à…\""},
+    QuoteCase{"an_escaped_byte_takes_its_four_characters", std::string(37, 'a') + "\x1B\x1B",
+              "\"" + std::string(37, 'a') + "…\""}),
+    rowName);
 // clang-format on
+
+TEST(QuotedForMessageLength, ATextOf128KiBStaysShort)
+{
+    EXPECT_EQ(quotedForMessage(std::string(128 * 1024, '\x1B')),
+              '"' + repeated("\\x1B", 10) + "…\"");
+}
 
 }  // namespace
 }  // namespace crepomante::text
