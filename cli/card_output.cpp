@@ -3,7 +3,16 @@
 #include "cli/card_module.h"
 #include "modules/module_loading.h"
 
+#include <QLoggingCategory>
+
 namespace crepomante::cli {
+namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="crepomante.cards.info=true"): the loader's own words
+// are the system's, in English, and the roller's one message says it in Italian.
+Q_LOGGING_CATEGORY(cards, "crepomante.cards", QtWarningMsg)
+
+}  // namespace
 
 std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
                                                    const CardFile& file, std::string& problem)
@@ -12,7 +21,9 @@ std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath
     const auto entry =
         reinterpret_cast<CardModuleEntry>(loadModuleEntry(modulePath, kCardModuleEntry, why));
     if (!entry) {
-        problem = "le schede in PDF non sono disponibili: " + why;
+        qCInfo(cards, "%s", why.c_str());
+        problem = "le schede in PDF non sono disponibili: il modulo " +
+                  std::string(kCardModuleFileName) + " non si carica";
         return nullptr;
     }
     return std::unique_ptr<CardDocument>(entry(file, problem));
