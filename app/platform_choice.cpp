@@ -87,4 +87,15 @@ bool xServerAnswers(std::string_view display)
     return connectsTo(address, sizeof(address));
 }
 
+bool waylandCompositorAnswers(std::string_view socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // A path too long for an address is one that no compositor listens on either.
+    if (socketPath.empty() || socketPath.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
+    return connectsTo(address, sizeof(address));
+}
+
 }  // namespace crepomante

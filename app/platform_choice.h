@@ -31,4 +31,7 @@ platformToAskFor(const DisplayEnvironment& environment,
 // trust, since reaching it could take long and Qt falls back to Wayland if it cannot.
 bool xServerAnswers(std::string_view display);
 
+// Whether a Wayland compositor takes connections on the socket at this path.
+bool waylandCompositorAnswers(std::string_view socketPath);
+
 }  // namespace crepomante

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QtDebug>
+#include <QLoggingCategory>
 
 #include <string>
 
 namespace crepomante {
 namespace {
+
+Q_LOGGING_CATEGORY(printing, "crepomante.print")
 
 // Once the program has ended, swallows every event that could still run one of its handlers.
 class EndedProgramFilter : public QObject {
@@ -84,7 +86,7 @@ PrintModuleEntry QtPlatform::printModule()
             reinterpret_cast<PrintModuleEntry>(loadModuleEntry(path, kPrintModuleEntry, problem));
     // The user hears only that printing is not available; this says why to whoever looks.
     if (!printEntry_)
-        qWarning("crepomante: printing is not available: %s", problem.c_str());
+        qCWarning(printing, "printing is not available: %s", problem.c_str());
     return printEntry_;
 }
 

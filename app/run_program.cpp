@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include "app/display_check.h"
 #include "app/on_demand_translator.h"
 #include "app/platform_choice.h"
 #include "app/qt_platform.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+
+#include <cstdio>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -24,6 +27,13 @@ namespace crepomante {
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
+    // Where no display answers, Qt would abort after English lines of its own.
+    const DisplayRequest display =
+        withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
+    if (const auto failure = displayFailure(display, {xServerAnswers, waylandCompositorAnswers})) {
+        std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
+        return 1;
+    }
 #ifdef __GLIBC__
     // One malloc arena for the whole program. Each thread would otherwise be given one of its
     // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which

@@ -56,19 +56,24 @@ void ScreenRegistry::connectSettings()
     QObject::connect(&settings, &SettingsScreen::exitRequested, &settings,
                      [this] { endProgram(); });
     QObject::connect(&settings, &ScreenWindow::closeRequested, &settings, [this] { endProgram(); });
-    // The first edit before any sheet exists creates the sheet here, which rolls a character
-    // from the texts as they stand at that keystroke; its slots are then emptied all the same.
-    QObject::connect(&settings, &SettingsScreen::generationEdited, &settings,
-                     [this] { sheet().blankDisciplineSlots(); });
 }
 
 void ScreenRegistry::generate()
 {
+    if (ended_)
+        return;
     const SettingsScreen& settings = this->settings();
-    if (settings.clanText().empty() || settings.generationText().empty()) {
+    const std::string clan = settings.clanText();
+    const std::string generation = settings.generationText();
+    if (clan.empty() || generation.empty()) {
         show(ScreenId::Notice);
         return;
     }
+    // The first accepted "&Genera" creates the sheet, whose Load rolls it from these texts. Later
+    // ones show the character the settings ask for: one rolled from other texts is rolled again,
+    // as "Ri&genera" rolls it; one rolled from these is shown as it is.
+    if (existing(ScreenId::Sheet) && !sheet().rolledWith(clan, generation))
+        rollSheet(kRegenerateRatingBonusThreshold);
     moveTo(ScreenId::Settings, ScreenId::Sheet);
 }
 

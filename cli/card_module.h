@@ -16,13 +16,11 @@ namespace crepomante::cli {
 // is this text): it opens a card document as openCardDocument promises, handing over ownership.
 inline constexpr char kCardModuleFileName[] = "crepomante-cards.so";
 inline constexpr char kCardModuleEntry[] = "crepomante_open_card_document";
-using CardModuleEntry = CardDocument* (*)(const std::string& path, Paper paper,
-                                          std::string& problem);
+using CardModuleEntry = CardDocument* (*)(const CardFile& file, std::string& problem);
 
 // Opens a card document through the module at modulePath. The module stays loaded to the end of
 // the process, since the documents it made run its code.
 std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
-                                                   const std::string& path, Paper paper,
-                                                   std::string& problem);
+                                                   const CardFile& file, std::string& problem);
 
 }  // namespace crepomante::cli

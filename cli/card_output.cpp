@@ -3,24 +3,33 @@
 #include "cli/card_module.h"
 #include "modules/module_loading.h"
 
+#include <QLoggingCategory>
+
 namespace crepomante::cli {
+namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="crepomante.cards.info=true"): the loader's own words
+// are the system's, in English, and the roller's one message says it in Italian.
+Q_LOGGING_CATEGORY(cards, "crepomante.cards", QtWarningMsg)
+
+}  // namespace
 
 std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
-                                                   const std::string& path, Paper paper,
-                                                   std::string& problem)
+                                                   const CardFile& file, std::string& problem)
 {
     std::string why;
     const auto entry =
         reinterpret_cast<CardModuleEntry>(loadModuleEntry(modulePath, kCardModuleEntry, why));
     if (!entry) {
-        problem = "le schede in PDF non sono disponibili: " + why;
+        qCInfo(cards, "%s", why.c_str());
+        problem = "le schede in PDF non sono disponibili: il modulo " +
+                  std::string(kCardModuleFileName) + " non si carica";
         return nullptr;
     }
-    return std::unique_ptr<CardDocument>(entry(path, paper, problem));
+    return std::unique_ptr<CardDocument>(entry(file, problem));
 }
 
-std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper paper,
-                                               std::string& problem)
+std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string& problem)
 {
     const std::string module = findModule(kCardModuleFileName);
     if (module.empty()) {
@@ -28,7 +37,7 @@ std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper pa
             "le schede in PDF non sono disponibili: manca " + std::string(kCardModuleFileName);
         return nullptr;
     }
-    return openCardDocumentWith(module, path, paper, problem);
+    return openCardDocumentWith(module, file, problem);
 }
 
 }  // namespace crepomante::cli

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,17 @@ namespace crepomante::cli {
 
 enum class Paper { A4, Letter };
 
+// Where and how the cards are written.
+struct CardFile {
+    int fd = -1;  // open for writing; the caller closes it
+    Paper paper = Paper::A4;
+    // The PDF's creation date, in seconds since 1970-01-01 UTC; nothing for the time of writing.
+    std::optional<std::int64_t> creationTime;
+};
+
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print
-// layout as it prints, four cards to a landscape page with the character's code under each.
+// layout as it prints with its name, hook and code added, four cards to a landscape page.
+// The document writes to a file descriptor that its caller opened, syncs and closes.
 class CardDocument {
 public:
     virtual ~CardDocument() = default;
@@ -24,12 +35,16 @@ public:
     virtual bool add(const CharacterSheet& sheet, const NpcPersona& persona,
                      std::string_view code) = 0;
 
-    // Ends the last page and closes the file; false when the file could not be written.
+    // Ends the last page and writes out the rest of the file; false when the file could not be
+    // written.
     virtual bool finish() = 0;
+
+    // Why writing failed (an errno value), once add or finish said so; 0 when it did not.
+    virtual int writeError() const = 0;
 };
 
-// Opens a card document at path. Nothing, with a one-line reason in problem, when it cannot.
-std::unique_ptr<CardDocument> openCardDocument(const std::string& path, Paper paper,
-                                               std::string& problem);
+// Opens a card document that writes to file.fd. Nothing, with a one-line reason in problem, when
+// it cannot.
+std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string& problem);
 
 }  // namespace crepomante::cli

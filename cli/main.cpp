@@ -1,10 +1,14 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
 #include "cli/code_text.h"
+#include "cli/creation_time.h"
+#include "cli/interruption.h"
+#include "cli/output_file.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
 #include "cli/roll_plan.h"
+#include "cli/system_error_text.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
@@ -14,11 +18,8 @@
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -63,7 +64,8 @@ void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress,
 }
 
 // A --codes text that stops the run (a code that does not read, no code at all) is a fault of
-// the command's input, told after whatever the run wrote.
+// the command's input: told after whatever went to standard output, and an --output file is
+// left as it was.
 int planStatus(const RollOptions& options, const RollPlan& plan)
 {
     if (plan.problem().empty())
@@ -72,20 +74,50 @@ int planStatus(const RollOptions& options, const RollPlan& plan)
     return kBadUse;
 }
 
+// Why the output could not be written, for a message: the file it names (standard output
+// has no name), then the system's reason.
+std::string writeFailure(const std::string& path, int error)
+{
+    return (path.empty() ? "" : text::quotedForMessage(path) + ": ") +
+           "scrittura non riuscita: " + systemErrorText(error);
+}
+
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
-int exitStatus(const OutputStream& out)
+int exitStatus(const OutputStream& out, const std::string& path = {})
 {
     if (out.state() != OutputStream::State::Failed)
         return 0;
-    tell(std::string("scrittura non riuscita: ") + std::strerror(out.error()));
+    tell(writeFailure(path, out.error()));
     return kWriteFailed;
 }
 
-int rollCards(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
+// The output file, opened; nothing, after the message, when it cannot be.
+std::unique_ptr<OutputFile> openOutput(const std::string& path)
 {
+    auto file = std::make_unique<OutputFile>(path);
+    if (file->fd() >= 0)
+        return file;
+    tell(text::quotedForMessage(path) + ": " + systemErrorText(file->error()));
+    return nullptr;
+}
+
+// Puts the written file in its place; the file stays as it was when that fails.
+int committed(OutputFile& file, const std::string& path)
+{
+    if (file.commit())
+        return 0;
+    tell(writeFailure(path, file.error()));
+    return kWriteFailed;
+}
+
+int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, ProgressLine& progress)
+{
+    const std::unique_ptr<OutputFile> file = openOutput(options.outputPath);
+    if (!file)
+        return kWriteFailed;
     std::string problem;
-    const std::unique_ptr<CardDocument> cards =
-        openCardDocument(options.outputPath, options.paper, problem);
+    cardFile.fd = file->fd();
+    const std::unique_ptr<CardDocument> cards = openCardDocument(cardFile, problem);
     if (!cards) {
         tell(text::quotedForMessage(options.outputPath) + ": " + problem);
         return kWriteFailed;
@@ -98,24 +130,23 @@ int rollCards(const RollOptions& options, RollPlan& plan, ProgressLine& progress
     written = written && cards->finish();
     progress.clear();
     if (!written) {
-        tell(text::quotedForMessage(options.outputPath) + ": scrittura non riuscita");
+        tell(cards->writeError() != 0
+                 ? writeFailure(options.outputPath, cards->writeError())
+                 : text::quotedForMessage(options.outputPath) + ": il PDF non si può completare");
         return kWriteFailed;
     }
-    return planStatus(options, plan);
+    if (const int status = planStatus(options, plan); status != 0)
+        return status;
+    return committed(*file, options.outputPath);
 }
 
 int rollForm(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
 {
     const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
-    int fd = STDOUT_FILENO;
-    if (!options.outputPath.empty()) {
-        fd = ::open(options.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            tell(text::quotedForMessage(options.outputPath) + ": " + std::strerror(errno));
-            return kWriteFailed;
-        }
-    }
-    OutputStream out(fd);
+    std::unique_ptr<OutputFile> file;
+    if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
+        return kWriteFailed;
+    OutputStream out(file ? file->fd() : STDOUT_FILENO);
     out.write(form->header());
     rollAll(options, plan, progress,
             [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
@@ -123,20 +154,18 @@ int rollForm(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
             });
     out.flush();
     progress.clear();
-    const int status = exitStatus(out);
-    if (fd != STDOUT_FILENO && ::close(fd) != 0 && status == 0) {
-        tell(text::quotedForMessage(options.outputPath) + ": " + std::strerror(errno));
-        return kWriteFailed;
-    }
-    return status != 0 ? status : planStatus(options, plan);
+    if (const int status = exitStatus(out, options.outputPath); status != 0)
+        return status;
+    if (const int status = planStatus(options, plan); status != 0 || !file)
+        return status;
+    return committed(*file, options.outputPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A closed pipe must show up as EPIPE from write() rather than end the process unseen.
-    std::signal(SIGPIPE, SIG_IGN);
+    interruption::install();
 
     const RollCommand command = parseRollCommand({argv + 1, argv + argc});
     OutputStream out(STDOUT_FILENO);
@@ -154,6 +183,15 @@ int main(int argc, char** argv)
     }
 
     const RollOptions& options = command.options;
+    CardFile cardFile{-1, options.paper, {}};
+    if (options.format->isCards()) {
+        const CreationTime created = cardsCreationTime(options, std::getenv("SOURCE_DATE_EPOCH"));
+        if (!created.problem.empty()) {
+            tell(created.problem);
+            return kBadUse;
+        }
+        cardFile.creationTime = created.seconds;
+    }
     if (const auto note = unofferedSettingsNote(options))
         tell(*note);
     std::unique_ptr<CodeText> codeText;
@@ -171,6 +209,6 @@ int main(int argc, char** argv)
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
                           total.value_or(0));
-    return options.format->isCards() ? rollCards(options, plan, progress)
+    return options.format->isCards() ? rollCards(options, cardFile, plan, progress)
                                      : rollForm(options, plan, progress);
 }

@@ -1,5 +1,7 @@
 #include "cli/progress_line.h"
 
+#include "cli/interruption.h"
+
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -63,12 +65,14 @@ void ProgressLine::look(long count)
         line.append(width_ - text.size(), ' ');
     width_ = text.size();
     writeAll(line);
+    interruption::setProgressWidth(width_);
 }
 
 void ProgressLine::clear()
 {
     if (width_ == 0)
         return;
+    interruption::setProgressWidth(0);
     writeAll('\r' + std::string(width_, ' ') + '\r');
     width_ = 0;
 }

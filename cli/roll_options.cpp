@@ -2,6 +2,7 @@
 
 #include "cli/argument_text.h"
 #include "cli/names_file.h"
+#include "cli/setting_values.h"
 #include "codes/seed_mixing.h"
 #include "text/message_text.h"
 #include "text/utf8.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,11 +67,16 @@ std::string formatDescriptions()
 const std::array<OptionRow, 12>& optionRows()
 {
     static const std::array<OptionRow, 12> rows = {{
-        {{u"clan"_s}, "TESTO", "il clan: " + listed(kOfferedClans)},
+        {{u"clan"_s},
+         "TESTO",
+         "il clan: " + listed(kOfferedClans) +
+             "; maiuscole e minuscole si equivalgono; anche più d'uno, separati da virgole, o "
+             "tutti"},
         {{u"generation"_s},
          "TESTO",
          "la generazione, da " + std::string(kOfferedGenerations.front()) + " a " +
-             std::string(kOfferedGenerations.back())},
+             std::string(kOfferedGenerations.back()) +
+             "; anche più d'una, separate da virgole, un intervallo come 8-10, o tutte"},
         {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
         {{u"seed"_s},
          "TESTO",
@@ -84,7 +91,9 @@ const std::array<OptionRow, 12>& optionRows()
          "i nomi da FILE, uno per riga, invece di quelli del programma; nessuno: senza nomi né "
          "tratti"},
         {{u"format"_s}, "FORMATO", formatDescriptions()},
-        {{u"output"_s}, "FILE", "scrive in FILE invece che sull'uscita standard"},
+        {{u"output"_s},
+         "FILE",
+         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)"},
         {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
@@ -184,6 +193,19 @@ std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QStrin
     return values;
 }
 
+// Every value that the texts of a repeatable setting stand for, in their order.
+std::vector<std::string> settingValuesOf(const QCommandLineParser& parser, const QString& name,
+                                         std::vector<std::string> (*valuesOfText)(std::string_view))
+{
+    std::vector<std::string> values;
+    for (const std::string& text : valuesOf(parser, name)) {
+        std::vector<std::string> more = valuesOfText(text);
+        values.insert(values.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
+    }
+    return values;
+}
+
 // The form, the file and the paper. Each read function gives the problem, or "" when all is well.
 std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 {
@@ -199,6 +221,9 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         options.outputPath = valueOf(parser, u"output"_s);
         if (options.outputPath.empty())
             return "--output vuole il nome di un file";
+        // As most tools read it; a file of that name is ./-.
+        if (options.outputPath == "-")
+            options.outputPath.clear();
     }
     if (parser.isSet(u"paper"_s)) {
         const std::string text = valueOf(parser, u"paper"_s);
@@ -216,10 +241,11 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 
 std::string readBatch(const QCommandLineParser& parser, RollOptions& options)
 {
+    constexpr std::string_view kMore = "; per saperne di più: crepomante-roll --help";
     if (options.clans.empty())
-        return "manca l'opzione --clan";
+        return "manca l'opzione --clan" + std::string(kMore);
     if (options.generations.empty())
-        return "manca l'opzione --generation";
+        return "manca l'opzione --generation" + std::string(kMore);
     if (parser.isSet(u"count"_s)) {
         const std::string text = valueOf(parser, u"count"_s);
         const std::optional<long> count = countFrom(text);
@@ -292,6 +318,41 @@ std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
         options.codes.push_back(*code);
     }
     return {};
+}
+
+// The distinct texts of a list that are not offered, in the order first given: the first few
+// to name, and how many there are. One pass with a set, since a command line may hold tens of
+// thousands of texts.
+struct DistinctTexts {
+    static constexpr std::size_t kNamed = 5;
+    std::vector<std::string_view> named;
+    std::size_t count = 0;
+};
+
+template <typename Unoffered>
+DistinctTexts distinctUnoffered(const std::vector<std::string>& texts, Unoffered unoffered)
+{
+    DistinctTexts distinct;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& text : texts) {
+        if (!unoffered(text) || !seen.insert(text).second)
+            continue;
+        if (distinct.named.size() < DistinctTexts::kNamed)
+            distinct.named.emplace_back(text);
+        ++distinct.count;
+    }
+    return distinct;
+}
+
+// "a", "b", "c", "d", "e" e altri 7
+std::string quotedList(const DistinctTexts& texts)
+{
+    std::string list;
+    for (const std::string_view text : texts.named)
+        list += (list.empty() ? "" : ", ") + quoted(text);
+    if (const std::size_t more = texts.count - texts.named.size(); more > 0)
+        list += " e " + std::string(more == 1 ? "un altro" : "altri " + std::to_string(more));
+    return list;
 }
 
 // The codes of a text are known only as it is read: a --clan or --generation beside it serves the
@@ -367,8 +428,8 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
         return refuse("argomento inatteso: " + quoted(argumentBytes(stray.first())));
 
     RollOptions& options = command.options;
-    options.clans = valuesOf(parser, u"clan"_s);
-    options.generations = valuesOf(parser, u"generation"_s);
+    options.clans = settingValuesOf(parser, u"clan"_s, clanValues);
+    options.generations = settingValuesOf(parser, u"generation"_s, generationValues);
     std::string problem = readOutput(parser, options);
     if (problem.empty())
         problem = parser.isSet(u"codes"_s)  ? readCodeText(parser, options)
@@ -404,10 +465,10 @@ std::string usageText()
         text += line + wrapped(row.description, kDescriptionColumn) + '\n';
     }
     text += "\n"
-            "--clan e --generation si possono ripetere: ogni personaggio ne prende uno a\n"
-            "caso. Ogni personaggio ha un codice, scritto con la sua scheda, che lo rifà\n"
-            "uguale con --code; un clan o una generazione fuori elenco va ridato con\n"
-            "--clan o --generation accanto al codice.\n"
+            "--clan e --generation si possono ripetere: ogni personaggio prende uno dei\n"
+            "valori dati, a caso. Ogni personaggio ha un codice, scritto con la sua scheda,\n"
+            "che lo rifà uguale con --code; un clan o una generazione fuori elenco va\n"
+            "ridato con --clan o --generation accanto al codice.\n"
             "\n"
             "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio) che\n"
             "vengono dal suo codice: lo stesso codice ridà lo stesso nome, anche con\n"
@@ -424,35 +485,26 @@ std::string usageText()
 
 std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
 {
-    std::vector<std::string_view> clans;
-    std::vector<std::string_view> generations;
-    for (const std::string& clan : options.clans)
-        if (codes::clanPartOf(clan) == codes::kUnofferedClan &&
-            std::ranges::find(clans, clan) == clans.end())
-            clans.emplace_back(clan);
-    for (const std::string& generation : options.generations)
-        if (codes::generationPartOf(generation) == codes::kUnofferedGeneration &&
-            std::ranges::find(generations, generation) == generations.end())
-            generations.emplace_back(generation);
-    if (clans.empty() && generations.empty())
+    const DistinctTexts clans = distinctUnoffered(options.clans, [](const std::string& text) {
+        return codes::clanPartOf(text) == codes::kUnofferedClan;
+    });
+    const DistinctTexts generations =
+        distinctUnoffered(options.generations, [](const std::string& text) {
+            return codes::generationPartOf(text) == codes::kUnofferedGeneration;
+        });
+    if (clans.count == 0 && generations.count == 0)
         return std::nullopt;
 
-    const auto quotedList = [](const std::vector<std::string_view>& texts) {
-        std::string list;
-        for (const std::string_view text : texts)
-            list += (list.empty() ? "" : ", ") + quoted(text);
-        return list;
-    };
     std::string note = "attenzione: ";
-    if (clans.size() == 1)
+    if (clans.count == 1)
         note += quotedList(clans) + " non è uno dei sette clan";
-    else if (!clans.empty())
+    else if (clans.count > 1)
         note += quotedList(clans) + " non sono tra i sette clan";
-    if (!clans.empty() && !generations.empty())
+    if (clans.count > 0 && generations.count > 0)
         note += " e ";
-    if (generations.size() == 1)
+    if (generations.count == 1)
         note += "la generazione " + quotedList(generations) + " non è tra quelle da 14 a 5";
-    else if (!generations.empty())
+    else if (generations.count > 1)
         note += "le generazioni " + quotedList(generations) + " non sono tra quelle da 14 a 5";
     note += options.characters() == 1 && !options.readsCodeText()
                 ? "; la scheda può restare in parte vuota"

@@ -118,14 +118,22 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
     std::uint64_t value = 0;
     std::size_t symbols = 0;
     int check = -1;
+    std::size_t groups = 0;
+    std::size_t groupLength = 0;  // of the last group so far
+    bool inGroup = false;
     for (std::size_t at = 0; at < text.size();) {
         const text::Utf8Step step = text::decodeUtf8(text.substr(at));
         const std::string_view character = text.substr(at, step.length);
         at += step.length;
-        if (step.valid && separates(step.character))
+        if (step.valid && separates(step.character)) {
+            inGroup = false;
             continue;
-        const std::int8_t symbol =
-            step.length == 1 ? kSymbolValues[static_cast<unsigned char>(character[0])] : -1;
+        }
+        groupLength = inGroup ? groupLength + 1 : 1;
+        groups += inGroup ? 0 : 1;
+        inGroup = true;
+        const int symbol =
+            step.length == 1 ? int{kSymbolValues[static_cast<unsigned char>(character[0])]} : -1;
         if (symbol < 0) {
             problem = text::quotedForMessage(character) + " non è un carattere dei codici";
             return std::nullopt;
@@ -144,6 +152,12 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
         else if (symbols == kDigits)
             check = symbol;
         ++symbols;
+    }
+    // Four groups of 13, the last of one symbol: the printed layout with a symbol left out, which
+    // would otherwise read, unchecked, as another code in the form printed before.
+    if (symbols == kDigits && groups == 4 && groupLength == 1) {
+        problem = "errore di battitura: manca un carattere prima del simbolo di controllo";
+        return std::nullopt;
     }
     if (symbols != kDigits && symbols != kDigits + 1) {
         problem = "un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e "

@@ -4,7 +4,7 @@
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
-#include "text/utf8.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,11 +15,6 @@ namespace {
 constexpr std::string_view kMarkup = "\\`*_[]<>#|~&$";
 constexpr std::string_view kBetweenRows = " · ";
 constexpr std::string_view kBetweenEntries = ", ";
-
-void appendControlPicture(std::string& out, unsigned char c)
-{
-    text::appendUtf8(out, c == 0x7F ? U'\u2421' : U'\u2400' + c);
-}
 
 // Markdown takes the code as written only in a code span, which no backtick or line end may
 // break; the roller's codes are letters, digits and dashes, and a check symbol that may be one
@@ -43,21 +38,14 @@ void appendBold(std::string& out, std::string_view caption)
 
 void SheetMarkdownWriter::appendValue(std::string_view text)
 {
+    // A line end inside a paragraph is only a blank to Markdown, and a tab is laid out by the
+    // reader; markup is escaped after, since every picture is past ASCII.
     repaired_.clear();
-    text::appendValidUtf8(repaired_, text);
-    for (std::size_t i = 0; i < repaired_.size(); ++i) {
-        const auto c = static_cast<unsigned char>(repaired_[i]);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < repaired_.size() && repaired_[i + 1] == '\n')
-                ++i;
-            text_ += ' ';
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            appendControlPicture(text_, c);
-        } else {
-            if (kMarkup.find(static_cast<char>(c)) != std::string_view::npos)
-                text_ += '\\';
-            text_ += static_cast<char>(c);
-        }
+    text::appendVisible(repaired_, text, {.lineEndAsBlank = true, .keepTab = true});
+    for (const char c : repaired_) {
+        if (kMarkup.find(c) != std::string_view::npos)
+            text_ += '\\';
+        text_ += c;
     }
 }
 

@@ -28,8 +28,9 @@ namespace crepomante::forms {
 // Every value is written so that it reads as typed and cannot change the block: Markdown's
 // markup characters \ ` * _ [ ] < > # | ~ & $ get a backslash; a line end (CR, LF or CR LF)
 // becomes one blank, so the heading stays one heading; any other control character but the tab
-// becomes its visible Unicode picture (U+2400 to U+241F, U+2421 for DEL); a byte that is not
-// valid UTF-8 comes out as U+FFFD, as in the JSON form.
+// becomes its visible Unicode picture (U+2400 to U+241F, U+2421 for DEL), and a C1 control
+// U+FFFD; a byte that is not valid UTF-8 comes out as U+FFFD, as in the JSON form. The text
+// form shows texts by the same rule (text/visible_text.h).
 class SheetMarkdownWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.

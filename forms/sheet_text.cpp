@@ -5,6 +5,7 @@
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "text/utf8.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 
@@ -37,11 +38,21 @@ void padBy(std::string& out, std::size_t from, std::size_t to)
         out.append(to - from, ' ');
 }
 
-// Numbers are right-aligned so that their units line up.
-void appendNumber(std::string& out, std::string_view value)
+// Every text of the sheet goes to a terminal as the terminal can show it; it is laid out by
+// the width it is shown at.
+std::string_view visible(std::string& scratch, std::string_view text)
 {
-    padBy(out, width(value), kNumberWidth);
-    out += value;
+    scratch.clear();
+    text::appendVisible(scratch, text);
+    return scratch;
+}
+
+// Numbers are right-aligned so that their units line up.
+void appendNumber(std::string& out, std::string& scratch, std::string_view value)
+{
+    const std::string_view shown = visible(scratch, value);
+    padBy(out, width(shown), kNumberWidth);
+    out += shown;
 }
 
 void appendCaption(std::string& out, std::string_view caption)
@@ -58,12 +69,13 @@ void endLine(std::string& out)
 }
 
 // A line of a text that not every character has (a name, a hook, a code): none without it.
-void appendLineIfAny(std::string& out, std::string_view caption, std::string_view value)
+void appendLineIfAny(std::string& out, std::string& scratch, std::string_view caption,
+                     std::string_view value)
 {
     if (value.empty())
         return;
     appendCaption(out, caption);
-    out += value;
+    out += visible(scratch, value);
     endLine(out);
 }
 
@@ -77,17 +89,17 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         text_ += '\n';
     first_ = false;
 
-    appendLineIfAny(text_, kNameCaption, persona.name);
+    appendLineIfAny(text_, shown_, kNameCaption, persona.name);
 
     for (const SheetRow& row : kSheetRows) {
         appendCaption(text_, row.caption);
         if (row.holdsSettingText()) {
-            text_ += sheet.*row.fields.front().text;  // as typed, so not aligned as a number
+            text_ += visible(shown_, sheet.*row.fields.front().text);  // not aligned as a number
         } else {
             for (const SheetField& field : row.fields) {
                 if (&field != &row.fields.front())
                     text_ += ' ';
-                appendNumber(text_, sheet.*field.text);
+                appendNumber(text_, shown_, sheet.*field.text);
             }
         }
         endLine(text_);
@@ -99,16 +111,17 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         if (!firstSlot)
             padBy(text_, 0, kValueColumn);
         firstSlot = false;
-        text_ += name;
-        padBy(text_, width(name), kDisciplineWidth);
-        appendNumber(text_, rating);
+        const std::string_view shownName = visible(shown_, name);
+        text_ += shownName;
+        padBy(text_, width(shownName), kDisciplineWidth);
+        appendNumber(text_, shown_, rating);
         endLine(text_);
     });
     if (firstSlot)
         endLine(text_);
-    appendLineIfAny(text_, kMannerCaption, persona.manner);
-    appendLineIfAny(text_, kWantCaption, persona.want);
-    appendLineIfAny(text_, kCodeCaption, code);
+    appendLineIfAny(text_, shown_, kMannerCaption, persona.manner);
+    appendLineIfAny(text_, shown_, kWantCaption, persona.want);
+    appendLineIfAny(text_, shown_, kCodeCaption, code);
     return text_;
 }
 

@@ -28,7 +28,8 @@ namespace crepomante::forms {
 //
 // Only the filled discipline slots are listed; the name, hook and code lines only when the
 // character has them (the desktop program's characters have none of them). Texts are written as
-// they are.
+// a terminal can show them (text/visible_text.h): valid UTF-8, each control character as a
+// visible picture, so that no typed text starts a line or moves the cursor.
 class SheetTextWriter {
 public:
     // The sheet's block, with its line ends; valid until the next call.
@@ -37,6 +38,7 @@ public:
 
 private:
     std::string text_;
+    std::string shown_;  // one text as it is shown, before it is laid out
     bool first_ = true;
 };
 

@@ -1,7 +1,11 @@
 #include "print_layout_screen.h"
 
+#include "layout_units.h"
+
 #include <QLabel>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace crepomante {
 namespace {
@@ -29,6 +33,18 @@ constexpr LineRow kLines[] = {
     {"Line5",      0, 4200, 3360, 4200},
 };
 // clang-format on
+
+consteval const LineRow& lineNamed(std::string_view name)
+{
+    for (const LineRow& row : kLines)
+        if (row.name == name)
+            return row;
+    throw "no such line";
+}
+
+// The "Nome" line, and the frame's bottom edge.
+constexpr const LineRow& kNameLine = lineNamed("Line4");
+constexpr const LineRow& kFrameBottom = lineNamed("Line7");
 
 constexpr LabelRow caption(const char* name, int left, int top, int width, const char* text)
 {
@@ -166,6 +182,25 @@ void PrintLayoutScreen::setButtonsVisible(bool visible)
 {
     for (const ButtonRow& row : kButtons)
         control(row.name)->setVisible(visible);
+}
+
+void PrintLayoutScreen::setMarkVisible(bool visible)
+{
+    control(kMark.name)->setVisible(visible);
+}
+
+QRect PrintLayoutScreen::nameLine()
+{
+    static_assert(kCaptions[0].text == "Nome");
+    const int top = kCaptions[0].top;
+    return {kNameLine.x1, top, kNameLine.x2 - kNameLine.x1, kNameLine.y1 - top};
+}
+
+QRect PrintLayoutScreen::bottomStrip()
+{
+    // A line takes the pixel below its own place.
+    const int top = kFrameBottom.y1 + kUnitsPerPixel;
+    return {0, top, kWindow.width, kWindow.height - top};
 }
 
 void PrintLayoutScreen::buildLines()

@@ -22,6 +22,18 @@ public:
     // Hides or shows the four buttons, in their order, so that they stay off the printed page.
     void setButtonsVisible(bool visible);
 
+    // Hides or shows the thin mark Label20, which the printed page keeps from the layout and a
+    // page of another kind may leave off.
+    void setMarkVisible(bool visible);
+
+    // Where a name is written: along the "Nome" line, from the top of its caption down to the
+    // line. In layout units from the client area's top-left corner.
+    static QRect nameLine();
+
+    // The client area under the sheet's frame, across its whole width: on paper, with the
+    // buttons hidden, it holds the thin mark alone. In layout units, as nameLine.
+    static QRect bottomStrip();
+
 signals:
     void cancelRequested();  // "&Annulla"
     void menuRequested();    // "&Menù"

@@ -123,9 +123,6 @@ void SettingsScreen::connectActions()
     forwardClicks("Vgenera", &SettingsScreen::generateRequested);
     forwardClicks("Vritorna", &SettingsScreen::menuRequested);
     forwardClicks("Command1", &SettingsScreen::exitRequested);
-    // textEdited comes from the user's own edits only; picking an item sets the text silently.
-    connect(generationCombo_->lineEdit(), &QLineEdit::textEdited, this,
-            &SettingsScreen::generationEdited);
 }
 
 }  // namespace crepomante

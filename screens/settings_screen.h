@@ -9,7 +9,7 @@ class QComboBox;
 namespace crepomante {
 
 // Vedazid1: where the clan and the generation are chosen. The two texts live here only; every
-// generation run reads them afresh.
+// generation run reads them afresh, and editing them does nothing until "&Genera".
 class SettingsScreen : public ScreenWindow {
     Q_OBJECT
 
@@ -25,7 +25,6 @@ signals:
     void generateRequested();  // "&Genera"
     void menuRequested();      // "&Menù"
     void exitRequested();      // "&Esci"
-    void generationEdited();   // a typed edit of the generation text, never a pick from the list
 
 private:
     void buildLabels();

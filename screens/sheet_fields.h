@@ -65,9 +65,10 @@ public:
 
     // Sets every label's text to its field's, unchanged.
     void show(const CharacterSheet& sheet) const;
-    void showSlots(const CharacterSheet& sheet) const;
 
 private:
+    void showSlots(const CharacterSheet& sheet) const;
+
     std::vector<std::pair<QLabel*, std::string CharacterSheet::*>> values_;
     std::vector<std::pair<QLabel*, QLabel*>> slots_;
 };

@@ -147,11 +147,9 @@ void SheetScreen::roll(const GenerationInputs& inputs, RandomSource& random, Clo
     showSheet();
 }
 
-void SheetScreen::blankDisciplineSlots()
+bool SheetScreen::rolledWith(std::string_view clanText, std::string_view generationText) const
 {
-    sheet_.Labeld1.fill({});
-    sheet_.Labelg1.fill({});
-    labels_.showSlots(sheet_);
+    return sheet_.Clanlabel == clanText && sheet_.Genelabel == generationText;
 }
 
 void SheetScreen::showSheet()

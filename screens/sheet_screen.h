@@ -6,6 +6,8 @@
 #include "generator/generation_state.h"
 #include "screens/sheet_fields.h"
 
+#include <string_view>
+
 namespace crepomante {
 
 class Clock;
@@ -23,8 +25,9 @@ public:
     // Runs one generation on this sheet and shows the result in place.
     void roll(const GenerationInputs& inputs, RandomSource& random, Clock& clock);
 
-    // Empties the six discipline slots, each name then its rating; nothing else changes.
-    void blankDisciplineSlots();
+    // Whether the character shown was rolled from these settings texts. Every run copies both
+    // texts into the sheet before anything else, so the sheet's own texts say it.
+    bool rolledWith(std::string_view clanText, std::string_view generationText) const;
 
     const CharacterSheet& sheet() const { return sheet_; }
     GenerationState& state() { return state_; }

@@ -3,9 +3,12 @@
 #include "text/utf8.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace crepomante::text {
 namespace {
+
+constexpr std::string_view kCut = "\u2026";  // an ellipsis
 
 bool isControl(char32_t c)
 {
@@ -26,10 +29,18 @@ void appendEscaped(std::string& out, std::string_view bytes)
 std::string quotedForMessage(std::string_view text)
 {
     std::string out = "\"";
+    std::size_t shown = 0;  // characters written inside the quotes, an escaped byte as four
     while (!text.empty()) {
         const Utf8Step step = decodeUtf8(text);
         const std::string_view bytes = text.substr(0, step.length);
-        if (step.valid && !isControl(step.character))
+        const bool asItIs = step.valid && !isControl(step.character);
+        const std::size_t wide = asItIs ? 1 : 4 * bytes.size();
+        if (shown + wide > kLongestQuote) {
+            out += kCut;
+            break;
+        }
+        shown += wide;
+        if (asItIs)
             out += bytes;
         else
             appendEscaped(out, bytes);

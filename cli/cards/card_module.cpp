@@ -8,16 +8,16 @@
 #include <exception>
 
 using crepomante::cli::CardDocument;
-using crepomante::cli::Paper;
+using crepomante::cli::CardFile;
 
-extern "C" Q_DECL_EXPORT CardDocument*
-crepomante_open_card_document(const std::string& path, Paper paper, std::string& problem)
+extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(const CardFile& file,
+                                                                     std::string& problem)
 {
     static_assert(
         std::is_same_v<decltype(&crepomante_open_card_document), crepomante::cli::CardModuleEntry>);
     // Nothing may unwind into the roller's code across the module's edge.
     try {
-        return crepomante::cli::PdfCardDocument::open(path, paper, problem).release();
+        return crepomante::cli::PdfCardDocument::open(file, problem).release();
     } catch (const std::exception& error) {
         problem = std::string("le schede in PDF non si possono scrivere: ") + error.what();
         return nullptr;

@@ -6,8 +6,8 @@
 namespace crepomante::cli {
 
 // Where a page's cards go: two columns by two rows, row by row, the whole block centred on the
-// paper. Each card keeps its true size and has a strip under it for its code. Everything is in
-// layout units (1/1440 inch) from the paper's top-left corner.
+// paper. Each card keeps its true size. Everything is in layout units (1/1440 inch) from the
+// paper's top-left corner.
 class CardPage {
 public:
     static constexpr int kCards = 4;
@@ -19,9 +19,6 @@ public:
 
     // The card at a place, 0 to kCards - 1.
     QRect card(int place) const;
-
-    // The box for the code under the card at a place.
-    QRect code(int place) const;
 
 private:
     QSize card_;

@@ -7,13 +7,9 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace crepomante::cli {
 namespace {
@@ -22,7 +18,6 @@ namespace {
 constexpr int kResolution = 1440;
 
 const QColor kCutLineColour(150, 150, 150);
-constexpr double kCodePointSize = 6.5;
 
 // The arguments of an application made for the cards: Qt's offscreen platform whatever the
 // environment asks for, since no card reaches a screen and a display may not exist. Qt takes the
@@ -36,14 +31,14 @@ struct ApplicationArguments {
 };
 
 // The roller's standard error carries its own one-line messages. Qt's notes about the session it
-// runs in (no runtime folder, say) say nothing about the cards, so they are dropped; its errors
-// still go out.
-QtMessageHandler qtHandler = nullptr;
-
-void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// runs in (no runtime folder, say) say nothing about the cards, so they are turned off; its errors
+// still go out. These are the application's own rules, below the user's: QT_LOGGING_RULES turns
+// any of them on again.
+void keepQtErrorsOnly()
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        qtHandler(type, context, message);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n"
+                                                    "*.info=false\n"
+                                                    "*.warning=false"));
 }
 
 ApplicationArguments& applicationArguments()
@@ -67,48 +62,49 @@ PdfCardDocument::~PdfCardDocument()
         painter_.end();
 }
 
-std::unique_ptr<CardDocument> PdfCardDocument::open(const std::string& path, Paper paper,
-                                                    std::string& problem)
+std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::string& problem)
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
-        if (!qtHandler)
-            qtHandler = qInstallMessageHandler(keepQtErrorsOnly);
+        keepQtErrorsOnly();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         problem = "le schede in PDF richiedono un'applicazione con i widget";
         return nullptr;
     }
-    if (!document->begin(path, paper, problem))
+    if (!document->begin(file, problem))
         return nullptr;
     return document;
 }
 
-bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& problem)
+bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
 {
-    // Opened as the roller opens its other outputs: the name's bytes as they are, the reason
-    // in the system's words.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        problem = file_.errorString().toStdString();
-        return false;
-    }
+    // Unbuffered: each of the writer's writes reaches the file, or tells why it could not.
+    file_.emplace(file.fd);
+    file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 
     // The cards look like the printed page: the program's own style and font.
     applyProgramLook();
     layout_ = std::make_unique<PrintLayoutScreen>();
     layout_->setButtonsVisible(false);
+    // The mark stands in the strip where a card has its code, and means nothing on a card.
+    layout_->setMarkVisible(false);
 
-    writer_ = std::make_unique<QPdfWriter>(&file_);
+    QIODevice* device = &*file_;
+    if (file.creationTime) {
+        // Qt writes its clock in local time with the zone's offset, which takes 1 byte (Z) or 7
+        // (+01'00'); in UTC the file has the same bytes wherever it is written. Nothing else of
+        // the cards reads the clock.
+        qputenv("TZ", "UTC");
+        dated_.emplace(*file_, QDateTime::fromSecsSinceEpoch(*file.creationTime, Qt::UTC));
+        dated_->open(QIODevice::WriteOnly);
+        device = &*dated_;
+    }
+    writer_ = std::make_unique<QPdfWriter>(device);
     writer_->setResolution(kResolution);
     writer_->setPageLayout(
-        QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+        QPageLayout(QPageSize(file.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
                     QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
@@ -117,10 +113,11 @@ bool PdfCardDocument::begin(const std::string& path, Paper paper, std::string& p
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
+    face_.emplace(*writer_);
     return true;
 }
 
-bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& /*persona*/,
+bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona,
                           std::string_view code)
 {
     if (finished_)
@@ -132,9 +129,10 @@ bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& /*perso
         cardsOnPage_ = 0;
     }
     layout_->copyFrom(sheet);
-    drawCard(page_->card(cardsOnPage_));
-    drawCutLine(page_->card(cardsOnPage_));
-    drawCode(page_->code(cardsOnPage_), code);
+    const QRect card = page_->card(cardsOnPage_);
+    drawCard(card);
+    drawCutLine(card);
+    face_->draw(painter_, card.topLeft(), persona, code);
     ++cardsOnPage_;
     return written();
 }
@@ -144,8 +142,9 @@ bool PdfCardDocument::finish()
     if (finished_)
         return false;
     finished_ = true;
-    const bool ended = painter_.end();
-    file_.close();
+    bool ended = painter_.end();
+    if (dated_)
+        ended = dated_->flushHead() && ended;
     return ended && written();
 }
 
@@ -170,24 +169,14 @@ void PdfCardDocument::drawCutLine(const QRect& card)
     painter_.restore();
 }
 
-void PdfCardDocument::drawCode(const QRect& box, std::string_view code)
+int PdfCardDocument::writeError() const
 {
-    if (code.empty())
-        return;
-    QFont font = QApplication::font();
-    font.setPointSizeF(kCodePointSize);
-    painter_.save();
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    // Clipped to its strip: a code too long for the card's width cannot reach the next card.
-    painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    painter_.restore();
+    return file_->error();
 }
 
 bool PdfCardDocument::written() const
 {
-    return file_.error() == QFileDevice::NoError;
+    return file_->error() == 0;
 }
 
 }  // namespace crepomante::cli

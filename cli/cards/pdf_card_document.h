@@ -1,9 +1,11 @@
 #pragma once
 
+#include "card_face.h"
 #include "card_page.h"
 #include "cli/card_output.h"
+#include "descriptor_device.h"
+#include "pdf_creation_date.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -24,29 +26,30 @@ class PdfCardDocument final : public CardDocument {
 public:
     // Makes the application the widgets need when the process has none yet (on Qt's offscreen
     // platform: cards never reach a screen), and fails when it has a non-widget one.
-    static std::unique_ptr<CardDocument> open(const std::string& path, Paper paper,
-                                              std::string& problem);
+    static std::unique_ptr<CardDocument> open(const CardFile& file, std::string& problem);
     ~PdfCardDocument() override;
 
     bool add(const CharacterSheet& sheet, const NpcPersona& persona,
              std::string_view code) override;
     bool finish() override;
+    int writeError() const override;
 
 private:
     PdfCardDocument();
-    bool begin(const std::string& path, Paper paper, std::string& problem);
+    bool begin(const CardFile& file, std::string& problem);
     void drawCard(const QRect& place);
     void drawCutLine(const QRect& card);
-    void drawCode(const QRect& box, std::string_view code);
     bool written() const;
 
     // Declared first so that it goes last, after every widget.
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<PrintLayoutScreen> layout_;
-    QFile file_;
+    std::optional<DescriptorDevice> file_;
+    std::optional<PdfCreationDateFilter> dated_;  // between the writer and file_, for a set date
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<CardPage> page_;
+    std::optional<CardFace> face_;
     int cardsOnPage_ = 0;
     bool finished_ = false;
 };

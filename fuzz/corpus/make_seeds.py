@@ -144,6 +144,8 @@ ROLL_ARGUMENTS = {
     "unoffered_code_parts": ["--code", "E1AB-CD0E-1FGH1", "--code", "FWAB-CD0E-1FGH1",
                              "--clan", "Lasombra", "--generation", "15"],
     "bad_codes": ["--code", "1RAB-CD0E-1FGH1", "--code", "G1AB-CD0E-1FGH1", "--code", "0U"],
+    "typed_settings": ["--clan", "tutti,brujah", "--clan", "Bru,jah", "--generation", "10-8, 5",
+                       "--generation", "5,0", "--count", "2", "--output", "-"],
     "checked_codes": ["--code", "01AB-CD0E-1FGH1-H", "--code", "0000\u20130000\u201400014 u",
                       "--code", "01AB-CD0E-1FCH1-H", "--format", "json"],
     "code_clashes": ["--code", "01AB-CD0E-1FGH1", "--clan", "Brujah", "--count", "2",

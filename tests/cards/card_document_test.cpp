@@ -1,26 +1,35 @@
-// The PDF cards read back with poppler's tools: pages, true size, texts at their cards, codes.
+// The PDF cards read back with poppler's tools: pages, true size, texts at their cards, names on
+// their lines, hooks and codes inside the cut lines.
 #include "tests/cards/pdf_reading.h"
 
 #include "cli/card_module.h"
 #include "cli/card_output.h"
 #include "generator/character_sheet.h"
-#include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
+#include "tests/support/fixed_clock.h"
+
+#include <QList>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace crepomante::cli::test {
 namespace {
@@ -34,6 +43,37 @@ constexpr double kCutLineWidth = 0.5;
 // How far a measured size may stray: a hundredth of an inch.
 constexpr double kSizeTolerance = 0.72;
 constexpr double kLeastMargin = 0.25 * kPointsPerInch;
+
+// The print layout's places, in its units of 1/1440 inch, as points.
+constexpr double points(int units)
+{
+    return units / 20.0;
+}
+
+// Where a card's texts belong, in points from the page's top-left corner.
+struct CardPlaces {
+    explicit CardPlaces(const Box& cut)
+        : card{cut.left + kCutLineWidth / 2, cut.top + kCutLineWidth / 2,
+               cut.right - kCutLineWidth / 2, cut.bottom - kCutLineWidth / 2}
+    {}
+
+    Box at(int left, int top, int right, int bottom) const
+    {
+        return {card.left + points(left), card.top + points(top), card.left + points(right),
+                card.top + points(bottom)};
+    }
+
+    Box card;
+    // Above the "Nome" line, from its left end to its right, down to just over the line. Texts
+    // start at a box's edge: the box stands out a little where they start.
+    Box nameLine = at(830, 300, 2880, 590);
+    // The same height from the line's right end to the caption "Generazione".
+    Box pastNameLine = at(2890, 300, 3720, 590);
+    // The clan's value, under the "Nome" line.
+    Box clanValue = at(830, 660, 2895, 960);
+    // Under the sheet's frame, to the card's bottom edge.
+    Box strip = at(0, 4695, 5985, 5370);
+};
 
 // Test listings and failure messages show a table row by its name.
 template <typename Case>
@@ -56,17 +96,12 @@ std::string rowName(const ::testing::TestParamInfo<Case>& info)
     return name;
 }
 
-class FixedClock : public Clock {
-public:
-    float secondsSinceMidnight() override { return 43210.5F; }
-};
-
 // Characters of different clans and generations, so that each card's texts are its own.
 std::vector<CharacterSheet> rolledSheets(std::size_t count)
 {
     static constexpr std::string_view kGenerations[] = {"9", "5", "12", "7", "14", "6", "10"};
     XoshiroRandomSource random(2026);
-    FixedClock clock;
+    crepomante::testing::FixedClock clock;
     std::vector<CharacterSheet> sheets(count);
     for (std::size_t i = 0; i < count; ++i) {
         GenerationState state;
@@ -75,9 +110,50 @@ std::vector<CharacterSheet> rolledSheets(std::size_t count)
     return sheets;
 }
 
+// Codes of the longest form, with the check group.
 std::string codeOf(std::size_t index)
 {
-    return "K7Q2-" + std::to_string(1000 + index);
+    return "K7Q2-XM4B-J" + std::to_string(1000 + index) + "-C";
+}
+
+std::vector<NpcPersona> namedPersonas()
+{
+    return {{"Giulia Esposito", "parla sempre sottovoce", "cerca il fratello scomparso"},
+            {"Calogero Lo Presti", "canticchia vecchie canzoni napoletane",
+             "vuole comprare il silenzio di un giornalista"},
+            {"Ilaria Bonaccorsi", "ride di nulla", "vuole una casa sul mare"},
+            {"Niccolò Ferri", "guarda sempre le mani", "vuole vendetta"}};
+}
+
+std::vector<std::string> wordsIn(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The words found inside a box, left to right.
+std::vector<Word> wordsInside(const std::vector<Word>& words, const Box& box)
+{
+    std::vector<Word> inside;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(inside),
+                 [&](const Word& word) { return box.contains(word.box); });
+    std::sort(inside.begin(), inside.end(),
+              [](const Word& a, const Word& b) { return a.box.left < b.box.left; });
+    return inside;
+}
+
+// The characters of a text that show as letters or signs: no blanks, no control characters.
+std::u32string shownCharacters(const std::string& text)
+{
+    std::u32string characters;
+    for (const char32_t character : QString::fromStdString(text).toUcs4())
+        if (!QChar::isSpace(character) && QChar::category(character) != QChar::Other_Control)
+            characters.push_back(character);
+    std::sort(characters.begin(), characters.end());
+    return characters;
 }
 
 class CardFile : public ::testing::Test {
@@ -88,15 +164,30 @@ protected:
                   ("crepomante-cards-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::unique_ptr<CardDocument> open(const std::string& path, Paper paper, std::string& problem)
+    void TearDown() override
     {
-        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, path, paper, problem);
+        for (const int fd : opened_)
+            ::close(fd);
+        std::filesystem::remove_all(folder_);
     }
 
-    // Writes the sheets as cards, each with its code, and returns the file's path.
-    std::string write(const std::vector<CharacterSheet>& sheets, Paper paper = Paper::A4)
+    // The document writes to a descriptor that its caller opened, as the roller opens it.
+    std::unique_ptr<CardDocument> open(const std::string& path, Paper paper, std::string& problem)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            problem = "cannot open " + path;
+            return nullptr;
+        }
+        opened_.push_back(fd);
+        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, cli::CardFile{fd, paper, {}},
+                                    problem);
+    }
+
+    // Writes the sheets as cards, each with its code and its persona (none past the personas
+    // given), and returns the file's path.
+    std::string write(const std::vector<CharacterSheet>& sheets,
+                      const std::vector<NpcPersona>& personas = {}, Paper paper = Paper::A4)
     {
         std::string path = (folder_ / "cards.pdf").string();
         std::string problem;
@@ -106,12 +197,14 @@ protected:
             return path;
         }
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            EXPECT_TRUE(document->add(sheets[i], NpcPersona{}, codeOf(i)));
+            EXPECT_TRUE(document->add(sheets[i], i < personas.size() ? personas[i] : NpcPersona{},
+                                      codeOf(i)));
         EXPECT_TRUE(document->finish());
         return path;
     }
 
     std::filesystem::path folder_;
+    std::vector<int> opened_;
 };
 
 struct PageCountCase {
@@ -163,11 +256,12 @@ struct PaperCase {
 
 class OnPaper : public CardFile, public ::testing::WithParamInterface<PaperCase> {};
 
-TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsInsideAndTheirCodesUnder)
+TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsNamesHooksAndCodesInside)
 {
     const PaperCase& row = GetParam();
     const std::vector<CharacterSheet> sheets = rolledSheets(4);
-    const std::string pdf = write(sheets, row.paper);
+    const std::vector<NpcPersona> personas = namedPersonas();
+    const std::string pdf = write(sheets, personas, row.paper);
 
     const PdfInfo info = readPdfInfo(pdf);
     EXPECT_NEAR(info.pageWidth, row.width, 0.5);
@@ -182,7 +276,7 @@ TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsInsideAndTheirCodesUnder)
     });
 
     const std::vector<Word> words = readWords(pdf);
-    std::vector<Box> inked;  // each card with its cut line, and its code
+    std::vector<Box> inked;  // each card with its cut line
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         SCOPED_TRACE("card " + std::to_string(i));
         const Box& cut = cuts[i];
@@ -191,9 +285,10 @@ TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsInsideAndTheirCodesUnder)
         EXPECT_GE(cut.left, kLeastMargin);
         EXPECT_GE(cut.top, kLeastMargin);
         EXPECT_LE(cut.right, info.pageWidth - kLeastMargin);
+        EXPECT_LE(cut.bottom, info.pageHeight - kLeastMargin);
 
         // Each of the sheet's words is there as text, and shows.
-        const std::multiset<std::string> expected = wordsOf(sheets[i]);
+        std::multiset<std::string> expected = wordsOf(sheets[i]);
         std::multiset<std::string> inside;
         for (const Word& word : words)
             if (cut.contains(word.box) && expected.count(word.text) > 0) {
@@ -203,17 +298,31 @@ TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsInsideAndTheirCodesUnder)
         for (const std::string& word : expected)
             EXPECT_GE(inside.count(word), expected.count(word)) << word;
 
-        const Box strip{cut.left, cut.bottom, cut.right, cut.bottom + 0.2 * kPointsPerInch};
-        const auto code = std::find_if(words.begin(), words.end(),
-                                       [&](const Word& word) { return word.text == codeOf(i); });
-        ASSERT_NE(code, words.end());
-        EXPECT_TRUE(strip.contains(code->box));
-        EXPECT_LE(code->box.bottom, info.pageHeight - kLeastMargin);
+        // The name on its line; the hook, captioned, then the code under the sheet's frame.
+        const CardPlaces places(cut);
+        std::vector<std::string> name;
+        for (const Word& word : wordsInside(words, places.nameLine))
+            name.push_back(word.text);
+        EXPECT_EQ(name, wordsIn(personas[i].name));
+        std::vector<Word> strip = wordsInside(words, places.strip);
+        std::stable_sort(strip.begin(), strip.end(),
+                         [](const Word& a, const Word& b) { return a.box.top < b.box.top - 1; });
+        std::vector<std::string> stripWords;
+        for (const Word& word : strip) {
+            stripWords.push_back(word.text);
+            EXPECT_GT(ink.darkPixelsIn(word.box), 0) << word.text << " is not seen";
+        }
+        EXPECT_EQ(stripWords, wordsIn("Atteggiamento: " + personas[i].manner +
+                                      " Desiderio: " + personas[i].want + " " + codeOf(i)));
+        if (strip.size() >= 2) {
+            EXPECT_EQ(strip.back().text, codeOf(i));
+            EXPECT_GE(strip.back().box.top, strip.end()[-2].box.bottom) << "the code is not below";
+        }
         inked.push_back({cut.left - kCutLineWidth, cut.top - kCutLineWidth,
                          cut.right + kCutLineWidth, cut.bottom + kCutLineWidth});
-        inked.push_back(code->box);
     }
-    // Nothing of a card is drawn beyond its client area, which its cut line borders.
+    // Nothing of a card, its code included, is drawn beyond its client area, which its cut line
+    // borders.
     EXPECT_EQ(ink.darkPixelsOutside(inked), 0);
 }
 
@@ -222,27 +331,128 @@ INSTANTIATE_TEST_SUITE_P(Cards, OnPaper,
                                            PaperCase{"Letter", Paper::Letter, 792, 612}),
                          rowName<PaperCase>);
 
-TEST_F(CardFile, AFileThatCannotBeMadeIsRefusedWithTheReason)
+// One card with a persona, read back: its words, its ink and where its texts belong.
+class OneCard : public CardFile {
+protected:
+    struct Read {
+        std::vector<Word> words;
+        std::optional<PageImage> ink;
+        std::optional<CardPlaces> places;
+    };
+
+    Read writeOne(const NpcPersona& persona)
+    {
+        Read card;
+        const std::string pdf = write(rolledSheets(1), {persona});
+        card.words = readWords(pdf);
+        card.ink.emplace(pdf, 1);
+        const std::vector<Box> cuts = card.ink->cutRectangles();
+        if (cuts.size() == 1)
+            card.places.emplace(cuts.front());
+        else
+            ADD_FAILURE() << cuts.size() << " cut rectangles";
+        return card;
+    }
+};
+
+enum class NameCheck {
+    Letters,    // every letter and sign of the name is in the PDF's text on the line
+    Ink,        // drawn on the line (the PDF's text keeps no emoji)
+    Shortened,  // the name's start, then an ellipsis
+};
+
+struct NameCase {
+    const char* name;
+    std::string text;
+    NameCheck check;
+};
+
+class NameOnItsLine : public OneCard, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
 {
-    const std::string path = (folder_ / "no such folder" / "cards.pdf").string();
-    std::string problem;
-    EXPECT_EQ(open(path, Paper::A4, problem), nullptr);
-    EXPECT_EQ(problem, "No such file or directory");
+    const NameCase& row = GetParam();
+    const Read card = writeOne({row.text, "parla sempre sottovoce", "vuole vendetta"});
+    ASSERT_TRUE(card.places);
+    const CardPlaces& places = *card.places;
+
+    const std::vector<Word> onLine = wordsInside(card.words, places.nameLine);
+    EXPECT_GT(card.ink->darkPixelsIn(places.nameLine), 0);
+    EXPECT_EQ(card.ink->darkPixelsIn(places.pastNameLine), 0) << "the name runs past its line";
+    EXPECT_TRUE(wordsInside(card.words, places.pastNameLine).empty());
+
+    std::string shown;
+    for (const Word& word : onLine)
+        shown += word.text;
+    switch (row.check) {
+    case NameCheck::Letters: EXPECT_EQ(shownCharacters(shown), shownCharacters(row.text)); break;
+    case NameCheck::Ink: break;
+    case NameCheck::Shortened:
+        ASSERT_FALSE(onLine.empty());
+        EXPECT_EQ(onLine.front().text, wordsIn(row.text).front());
+        EXPECT_TRUE(onLine.back().text.ends_with("…")) << onLine.back().text;
+        EXPECT_LT(onLine.size(), wordsIn(row.text).size());
+        break;
+    }
+    // The rest of the card stands where it did: the clan on its line, the hook and the code.
+    const std::vector<Word> clanLine = wordsInside(card.words, places.clanValue);
+    ASSERT_EQ(clanLine.size(), 1U);
+    EXPECT_EQ(clanLine.front().text, rolledSheets(1).front().Clanlabel);
+    std::vector<std::string> strip;
+    for (const Word& word : wordsInside(card.words, places.strip))
+        strip.push_back(word.text);
+    EXPECT_EQ(std::multiset(strip.begin(), strip.end()),
+              (std::multiset<std::string>{"Atteggiamento:", "parla", "sempre", "sottovoce",
+                                          "Desiderio:", "vuole", "vendetta", codeOf(0)}));
 }
 
-TEST_F(CardFile, AFullDiskIsReported)
+std::string repeated(const std::string& text, int times)
+{
+    std::string whole;
+    for (int i = 0; i < times; ++i)
+        whole += text;
+    return whole;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, NameOnItsLine,
+    ::testing::Values(NameCase{"a name as it is", "Giulia Esposito", NameCheck::Letters},
+                      NameCase{"markup stays text", "<b>Nome</b> &amp; <i>x</i>",
+                               NameCheck::Letters},
+                      NameCase{"right-to-left text", "שרה לוי", NameCheck::Letters},
+                      NameCase{"control characters and line ends", "Ada\x01 Lo\ave\nla\tce\x7f",
+                               NameCheck::Letters},
+                      NameCase{"200 bytes of emoji", repeated("\U0001F600", 50), NameCheck::Ink},
+                      NameCase{"a long name is shortened with an ellipsis",
+                               "Maria Vittoria Annunziata Benedetta Scolastica Prospera Buonocore",
+                               NameCheck::Shortened}),
+    rowName<NameCase>);
+
+TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
+{
+    const Read card = writeOne(NpcPersona{});
+    ASSERT_TRUE(card.places);
+    EXPECT_TRUE(wordsInside(card.words, card.places->nameLine).empty());
+    EXPECT_EQ(card.ink->darkPixelsIn(card.places->nameLine), 0);
+    const std::vector<Word> strip = wordsInside(card.words, card.places->strip);
+    ASSERT_EQ(strip.size(), 1U);
+    EXPECT_EQ(strip.front().text, codeOf(0));
+}
+
+TEST_F(CardFile, AFullDiskIsReportedWithTheSystemsReason)
 {
     std::string problem;
     const auto document = open("/dev/full", Paper::A4, problem);
     ASSERT_NE(document, nullptr) << problem;
     bool written = true;
     for (const CharacterSheet& sheet : rolledSheets(40))
-        written = document->add(sheet, NpcPersona{}, "K7Q2-0000") && written;
+        written = document->add(sheet, NpcPersona{}, codeOf(0)) && written;
     written = document->finish() && written;
     EXPECT_FALSE(written);
+    EXPECT_EQ(document->writeError(), ENOSPC);
 }
 
-// The roller finds the module beside itself in the build tree, and its codes come out under the
+// The roller finds the module beside itself in the build tree, and its codes come out on the
 // cards exactly as its JSON form gives them for the same seed.
 TEST_F(CardFile, TheRollerWritesEachCharacterAsACardWithItsCode)
 {
@@ -271,11 +481,46 @@ TEST_F(CardFile, TheRollerWritesEachCharacterAsACardWithItsCode)
         EXPECT_EQ(words.count(code), 1U) << code;
 }
 
+struct QtNoteCase {
+    const char* name;
+    const char* loggingRules;  // QT_LOGGING_RULES, or nothing
+    bool noteShown;
+};
+
+class QtNotes : public CardFile, public ::testing::WithParamInterface<QtNoteCase> {};
+
+// Qt's note about a session without a runtime folder says nothing about the cards: the roller's
+// standard error stays its own, unless the user's logging rules ask for Qt's warnings.
+TEST_P(QtNotes, AreOffUnlessTheUsersLoggingRulesTurnThemOn)
+{
+    const QtNoteCase& row = GetParam();
+    std::string command = "env -u XDG_RUNTIME_DIR -u QT_LOGGING_RULES ";
+    if (row.loggingRules)
+        command += std::string("QT_LOGGING_RULES='") + row.loggingRules + "' ";
+    command += std::string("'") + CREPOMANTE_ROLL_PATH +
+               "' --clan Brujah --generation 9 --format pdf --output '" +
+               (folder_ / "cards.pdf").string() + "' 2>&1 >/dev/null";
+    std::string err;
+    const std::unique_ptr<FILE, int (*)(FILE*)> roller(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(roller, nullptr);
+    for (char chunk[4096]; std::fgets(chunk, sizeof chunk, roller.get());)
+        err += chunk;
+    if (row.noteShown)
+        EXPECT_NE(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+    else
+        EXPECT_EQ(err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, QtNotes,
+                         ::testing::Values(QtNoteCase{"off by default", nullptr, false},
+                                           QtNoteCase{"on by the user's rule",
+                                                      "default.warning=true", true}),
+                         rowName<QtNoteCase>);
+
 TEST(CardModule, AModuleThatIsMissingIsReported)
 {
     std::string problem;
-    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so", "/tmp/unused.pdf", Paper::A4,
-                                   problem),
+    EXPECT_EQ(openCardDocumentWith("/nonexistent/crepomante-cards.so", cli::CardFile{}, problem),
               nullptr);
     EXPECT_NE(problem.find("PDF"), std::string::npos) << problem;
 }

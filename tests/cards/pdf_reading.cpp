@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace crepomante::cli::test {
 namespace {
@@ -33,14 +34,25 @@ std::string quoted(const std::string& path)
     return "'" + path + "'";
 }
 
-std::string unescaped(std::string text)
+// One pass from left to right, so that an escaped entity ("&amp;lt;") stays the text it was.
+std::string unescaped(const std::string& text)
 {
-    static const std::pair<const char*, const char*> kEntities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, character] : kEntities)
-        for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
-            text.replace(at, std::string(entity).size(), character);
-    return text;
+    static const std::pair<std::string_view, char> kEntities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto entity =
+            std::find_if(std::begin(kEntities), std::end(kEntities), [&](const auto& row) {
+                return std::string_view(text).substr(at).starts_with(row.first);
+            });
+        if (entity == std::end(kEntities)) {
+            plain += text[at++];
+        } else {
+            plain += entity->second;
+            at += entity->first.size();
+        }
+    }
+    return plain;
 }
 
 // The middles of the runs of neighbouring indices whose grey count is at least kCutRun.
@@ -66,7 +78,7 @@ std::vector<double> lineMiddles(const std::vector<int>& counts)
 
 PdfInfo readPdfInfo(const std::string& pdf)
 {
-    const std::string text = output("pdfinfo " + quoted(pdf));
+    const std::string text = output("pdfinfo -isodates " + quoted(pdf));
     PdfInfo info;
     std::smatch match;
     if (std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))")))
@@ -75,6 +87,8 @@ PdfInfo readPdfInfo(const std::string& pdf)
         info.pageWidth = std::stod(match[1]);
         info.pageHeight = std::stod(match[2]);
     }
+    if (std::regex_search(text, match, std::regex(R"(CreationDate:\s+(\S+))")))
+        info.creationDate = match[1];
     return info;
 }
 

@@ -26,10 +26,12 @@ struct Word {
     std::string text;
 };
 
-// What pdfinfo says the file has: its page count and its first page's size in points.
+// What pdfinfo says the file has: its page count, its first page's size in points and its
+// creation date in ISO 8601 (2023-11-14T22:13:20Z; empty when it has none).
 struct PdfInfo {
     int pages = 0;
     double pageWidth = 0, pageHeight = 0;
+    std::string creationDate;
 };
 PdfInfo readPdfInfo(const std::string& pdf);
 

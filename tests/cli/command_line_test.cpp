@@ -228,13 +228,84 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Settings{"offered_clan_and_generation", "Tremere", "14", ""},
                     Settings{"lowest_offered_generation", "Ventrue", "5", ""},
                     Settings{"unknown_clan", "Lasombra", "9", "\"Lasombra\""},
-                    Settings{"clan_in_lower_case", "brujah", "9", "\"brujah\""},
+                    Settings{"clan_in_lower_case_is_the_offered_clan", "brujah", "9", ""},
+                    Settings{"every_clan_in_a_range_of_generations", "tutti", "8-10", ""},
+                    Settings{"list_with_an_unoffered_part", "Brujah,Lasombra", "9",
+                             "\"Brujah,Lasombra\""},
+                    Settings{"generation_with_a_decimal_comma", "Brujah", "5,0", "\"5,0\""},
                     Settings{"clan_with_a_trailing_blank", "Brujah ", "9", "\"Brujah \""},
                     Settings{"empty_clan", "", "9", "\"\""},
                     Settings{"generation_beyond_the_list", "Brujah", "15", "\"15\""},
                     Settings{"generation_four_has_no_list_item", "Brujah", "4", "\"4\""},
                     Settings{"generation_spelled_with_a_point", "Brujah", "9.0", "\"9.0\""},
                     Settings{"both_unknown_still_one_line", "Lasombra", "abc", "\"abc\""}),
+    rowName);
+
+TEST(RollerCommandLine, WithoutOptionsTheMessageNamesTheMissingOneAndWhereToReadMore)
+{
+    const RollerRun run = runRoller({});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "crepomante-roll: manca l'opzione --clan; per saperne di più: "
+                       "crepomante-roll --help\n");
+}
+
+TEST(RollerCommandLine, OutputDashIsStandardOutput)
+{
+    const RollerRun dash = runRoller(goodWith({"--seed", "s", "--output", "-"}));
+    EXPECT_EQ(dash.exitStatus, 0) << dash.err;
+    EXPECT_EQ(dash.out, runRoller(goodWith({"--seed", "s"})).out);
+}
+
+struct SameRun {
+    const char* name;
+    std::vector<std::string> typed;
+    std::vector<std::string> spelledOut;  // the same settings as offered values, one an option
+};
+
+void PrintTo(const SameRun& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TypedSettingsTest : public testing::TestWithParam<SameRun> {};
+
+// Byte for byte, codes too: each character picks among the values as among repeated options.
+TEST_P(TypedSettingsTest, RollAsTheOfferedValuesGivenOneByOne)
+{
+    const std::vector<std::string> batch = {"--count", "24", "--seed", "typed", "--format", "json"};
+    std::vector<std::string> typed = GetParam().typed;
+    std::vector<std::string> spelledOut = GetParam().spelledOut;
+    typed.insert(typed.end(), batch.begin(), batch.end());
+    spelledOut.insert(spelledOut.end(), batch.begin(), batch.end());
+    const RollerRun run = runRoller(typed);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "") << "no note for offered values";
+    EXPECT_EQ(run.out, runRoller(spelledOut).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, TypedSettingsTest,
+    testing::Values(
+        SameRun{"clan_in_any_case",
+                {"--clan", "bRUJAH", "--generation", "9"},
+                {"--clan", "Brujah", "--generation", "9"}},
+        SameRun{"comma_list_and_range",
+                {"--clan", "Brujah,gangrel", "--generation", "10-8"},
+                {"--clan", "Brujah", "--clan", "Gangrel", "--generation", "8", "--generation", "9",
+                 "--generation", "10"}},
+        SameRun{
+            "tutti_and_tutte",
+            {"--clan", "tutti", "--generation", "TUTTE"},
+            {"--clan",       "Brujah",    "--clan",       "Gangrel",   "--clan",       "Toreador",
+             "--clan",       "Nosferatu", "--clan",       "Malkavian", "--clan",       "Ventrue",
+             "--clan",       "Tremere",   "--generation", "14",        "--generation", "13",
+             "--generation", "12",        "--generation", "11",        "--generation", "10",
+             "--generation", "9",         "--generation", "8",         "--generation", "7",
+             "--generation", "6",         "--generation", "5"}},
+        SameRun{
+            "a_value_listed_twice_counts_twice",
+            {"--clan", "Ventrue,Ventrue", "--clan", "Tremere", "--generation", "6"},
+            {"--clan", "Ventrue", "--clan", "Ventrue", "--clan", "Tremere", "--generation", "6"}}),
     rowName);
 
 }  // namespace

@@ -54,6 +54,27 @@ TEST(RollerProgress, ALongRunShowsItsProgressOnATerminalAndWipesIt)
     EXPECT_EQ(run.err.substr(wipe), "\r" + std::string(shown.size(), ' ') + "\r");
 }
 
+class InterruptedProgress : public testing::TestWithParam<int> {};
+
+// Ended by the signal while the line shows, the roller wipes the line and ends as the signal
+// would end it, so that its parent sees the signal.
+TEST_P(InterruptedProgress, WipesTheLineAndEndsAsTheSignalWould)
+{
+    const RollerRun run = runRollerForAWhile(kLongRun, 2.0, /*errorOnTerminal=*/true, GetParam());
+    EXPECT_EQ(run.signal, GetParam());
+    const std::size_t last = run.err.rfind("\rcrepomante-roll: ");
+    ASSERT_NE(last, std::string::npos) << run.err;
+    const std::size_t wipe = run.err.find('\r', last + 1);
+    ASSERT_NE(wipe, std::string::npos) << run.err;
+    const std::size_t width = wipe - last - 1;
+    EXPECT_EQ(run.err.substr(wipe), "\r" + std::string(width, ' ') + "\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roller, InterruptedProgress, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
+
 TEST(RollerProgress, NeverShowsWhenStandardErrorIsNoTerminal)
 {
     const RollerRun run = runRollerForAWhile(kLongRun, 2.0, /*errorOnTerminal=*/false);

@@ -66,22 +66,40 @@ TEST_F(OutputFileTest, TakesThePdfCardsOnEitherPaper)
     }
 }
 
-class UnopenableOutputTest : public testing::TestWithParam<const char*> {};
+struct Unopenable {
+    const char* name;
+    const char* form;
+    const char* path;
+    const char* why;
+};
 
-TEST_P(UnopenableOutputTest, IsAWriteFailureNamingTheFile)
+void PrintTo(const Unopenable& row, std::ostream* os)
 {
-    const RollerRun run = runRoller({"--clan", "Brujah", "--generation", "9", "--format",
-                                     GetParam(), "--output", "/nonexistent-folder/sheets"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("\"/nonexistent-folder/sheets\""), std::string::npos) << run.err;
+    *os << row.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, UnopenableOutputTest, testing::Values("text", "pdf"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+class UnopenableOutputTest : public testing::TestWithParam<Unopenable> {};
+
+TEST_P(UnopenableOutputTest, IsAWriteFailureNamingTheFileAndWhyInItalian)
+{
+    const RollerRun run = runRoller({"--clan", "Brujah", "--generation", "9", "--format",
+                                     GetParam().form, "--output", GetParam().path});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "crepomante-roll: \"" + std::string(GetParam().path) +
+                           "\": " + GetParam().why + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roller, UnopenableOutputTest,
+    testing::Values(Unopenable{"missing_folder", "text", "/nonexistent-folder/sheets",
+                               "il file o la cartella non esiste"},
+                    Unopenable{"missing_folder_for_cards", "pdf", "/nonexistent-folder/sheets",
+                               "il file o la cartella non esiste"},
+                    Unopenable{"a_folder_given_as_a_file", "json", "/", "è una cartella"},
+                    Unopenable{"a_file_given_as_a_folder", "csv", "/dev/null/sheets",
+                               "una parte del percorso non è una cartella"}),
+    [](const testing::TestParamInfo<Unopenable>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -155,6 +156,47 @@ RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
     return run;
 }
 
+RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long bytes)
+{
+    // The roller inherits the limit from the test, which lowers its own soft limit only while
+    // it starts the roller and writes nothing meanwhile.
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    PipedRoller roller;
+    try {
+        startPiped(roller, arguments);
+    } catch (...) {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        throw;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    RollerRun run;
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    const bool ended =
+        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
+    reap(roller.pid, !ended, run);
+    return run;
+}
+
+int startRoller(const std::vector<std::string>& arguments)
+{
+    Fd quiet(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    return spawnRoller(arguments, quiet.fd, quiet.fd);
+}
+
+RollerRun endRoller(int pid, int signal)
+{
+    if (signal != 0)
+        ::kill(pid, signal);
+    RollerRun run;
+    reap(pid, false, run);
+    return run;
+}
+
 RollerRun runRollerInto(const char* path, const std::vector<std::string>& arguments)
 {
     Fd out(::open(path, O_WRONLY | O_CLOEXEC));
@@ -188,7 +230,7 @@ RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int
 }
 
 RollerRun runRollerForAWhile(const std::vector<std::string>& arguments, double seconds,
-                             bool errorOnTerminal)
+                             bool errorOnTerminal, int endingSignal)
 {
     Fd outRead, outWrite, errRead, errWrite;
     makePipe(outRead, outWrite);
@@ -227,6 +269,8 @@ RollerRun runRollerForAWhile(const std::vector<std::string>& arguments, double s
                 run.err.append(chunk, static_cast<std::size_t>(got));
         }
     }
+    if (endingSignal != 0)
+        ::kill(pid, endingSignal);
     outRead.reset();
     // A terminal's reading end reports EIO, not an end of file, once the roller has closed it:
     // drain takes either as the end.

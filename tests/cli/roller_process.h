@@ -20,6 +20,10 @@ std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments
 // Runs the roller to its end, collecting both outputs. The run is killed after guardSeconds.
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds = 120);
 
+// Runs the roller as runRoller does, under a limit on the size of any file it writes
+// (RLIMIT_FSIZE): a write past it fails with EFBIG, as on a disk too small for the output.
+RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long bytes);
+
 // Runs the roller with its standard output on a file opened for writing (such as /dev/full).
 RollerRun runRollerInto(const char* path, const std::vector<std::string>& arguments);
 
@@ -29,9 +33,17 @@ RollerRun runRollerUntilFirstLine(const std::vector<std::string>& arguments, int
 
 // Starts the roller with its standard output on a pipe and its standard error on a pipe or, with
 // errorOnTerminal, on a pseudo-terminal; reads and drops its output for the given time, then
-// closes the pipe and collects standard error to the roller's end. out stays empty.
+// sends it endingSignal, if one is given, closes the pipe and collects standard error to the
+// roller's end. out stays empty.
 RollerRun runRollerForAWhile(const std::vector<std::string>& arguments, double seconds,
-                             bool errorOnTerminal);
+                             bool errorOnTerminal, int endingSignal = 0);
+
+// Starts the roller with both of its outputs on /dev/null and returns its process id, for a
+// test that waits for a sign of its work and then ends it with endRoller.
+int startRoller(const std::vector<std::string>& arguments);
+
+// Sends the signal to a roller that startRoller started (none when 0) and waits for its end.
+RollerRun endRoller(int pid, int signal);
 
 // out split at its line ends; a last line without one counts too.
 std::vector<std::string> linesOf(const std::string& text);

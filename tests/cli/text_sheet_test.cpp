@@ -1,5 +1,5 @@
 // The text form: one block per character with the sheet screen's captions, values in columns,
-// a blank line between blocks, and the setting texts written byte for byte.
+// a blank line between blocks, and the setting texts as a terminal can show them.
 #include "tests/cli/roller_process.h"
 #include "tests/support/named_rows.h"
 
@@ -119,6 +119,7 @@ TEST(RollerText, EmptyFieldsLeaveTheirCaptionsWithoutTrailingBlanks)
 struct Raw {
     const char* name;
     std::string text;
+    std::string shown;  // on the sheet's clan line
 };
 
 void PrintTo(const Raw& row, std::ostream* os)
@@ -128,22 +129,32 @@ void PrintTo(const Raw& row, std::ostream* os)
 
 class RawTextTest : public testing::TestWithParam<Raw> {};
 
-TEST_P(RawTextTest, ReachesTheSheetByteForByte)
+TEST_P(RawTextTest, ReachesTheSheetAsValidUtf8WithNoControlCharacter)
 {
     const RollerRun run = runRoller({"--clan", GetParam().text, "--generation", "9"});
     ASSERT_EQ(run.exitStatus, 0);
-    EXPECT_NE(run.out.find("\nClan              " + GetParam().text + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\nClan              " + GetParam().shown + "\n"), std::string::npos)
         << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roller, RawTextTest,
-                         testing::Values(Raw{"invalid_bytes", "Bru\xff\xfejah"},
-                                         Raw{"encoded_surrogate", "\xed\xa0\x80"},
-                                         Raw{"overlong_slash", "\xc0\xaf"},
-                                         Raw{"cut_sequence", "Velocit\xc3"},
-                                         Raw{"four_byte_character", "\xf0\x9f\xa6\x87"},
-                                         Raw{"accented", "Velocit\xc3\xa0"}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Roller, RawTextTest,
+    testing::Values(Raw{"invalid_bytes", "Bru\xff\xfejah", "Bru\uFFFD\uFFFDjah"},
+                    Raw{"encoded_surrogate", "\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+                    Raw{"overlong_slash", "\xc0\xaf", "\uFFFD\uFFFD"},
+                    Raw{"cut_sequence", "Velocit\xc3", "Velocit\uFFFD"},
+                    Raw{"four_byte_character", "\xf0\x9f\xa6\x87", "\xf0\x9f\xa6\x87"},
+                    Raw{"accented", "Velocit\xc3\xa0", "Velocit\xc3\xa0"},
+                    Raw{"screen_clearing_escape", "\x1b[2J", "\u241B[2J"},
+                    Raw{"forged_sheet_line", "X\nGenerazione       5",
+                        "X\u240AGenerazione       5"},
+                    Raw{"c1_control_sequence_introducer",
+                        "\xc2\x9b"
+                        "2J",
+                        "\uFFFD"
+                        "2J"},
+                    Raw{"tab_and_delete", "a\tb\x7f", "a\u2409b\u2421"}),
+    rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

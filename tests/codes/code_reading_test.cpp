@@ -31,6 +31,17 @@ struct Written {
     std::string grouped;
 };
 
+// Cases named by their rows in test names and failures.
+template <typename Row>
+requires requires(const Row& row)
+{
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class CodeWritingTest : public testing::TestWithParam<Written> {};
 
 // Worked out by hand from Crockford's rule: the value modulo 37, 32 to 36 written * ~ $ = U.
@@ -107,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"too_long", "01AB-CD0E-1FGH1-HH", "non 15"},
                     Refused{"check_symbol_does_not_match", "01AB-CD0E-1FGH1-J",
                             "errore di battitura: il simbolo di controllo non corrisponde"},
+                    Refused{"printed_layout_with_a_symbol_left_out", "01AB-CD0E-1FG1-H",
+                            "manca un carattere"},
                     Refused{"check_only_letter_before_the_end", "01AB-CD0E-1FGHU", "\"U\""},
                     Refused{"check_only_sign_before_the_end", "01*B-CD0E-1FGH1-H", "\"*\""},
                     Refused{"non_ascii_character_shown_whole",
@@ -148,7 +161,7 @@ void expectCaughtOrHarmless(const std::string& typed, const CharacterCode& code)
     EXPECT_TRUE(!read || *read == code) << '"' << typed << "\" reads as another code";
 }
 
-TEST(CodeCheckSymbol, CatchesEverySingleMistypedSymbolAndEveryNeighbourSwap)
+TEST(CodeCheckSymbol, CatchesEveryMistypedSymbolNeighbourSwapAndLeftOutSymbol)
 {
     const std::string typeable = "0123456789ABCDEFGHJKMNPQRSTVWXYZ*~$=Uabcxyzilo";
     std::set<char> checks;
@@ -161,6 +174,7 @@ TEST(CodeCheckSymbol, CatchesEverySingleMistypedSymbolAndEveryNeighbourSwap)
                 typed[at] = symbol;
                 expectCaughtOrHarmless(typed, code);
             }
+            expectCaughtOrHarmless(std::string(printed).erase(at, 1), code);
             if (at + 1 < printed.size()) {
                 std::string swapped = printed;
                 std::swap(swapped[at], swapped[at + 1]);

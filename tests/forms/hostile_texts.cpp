@@ -44,6 +44,9 @@ const std::vector<HostileText>& hostileTexts()
         {"carriage_return", "Bru\rjah"},
         {"crlf_and_lone_cr_lf", "a\r\nb\rc\nd\n"},
         {"every_control_character", everyControlCharacter()},
+        {"c1_controls_next_line_and_csi", "a\xC2\x85"
+                                          "b\xC2\x9B"
+                                          "2J\xC2\x9F"},
         {"nul_inside", "a\0b"s},
         {"markdown_markup", "# *Bru* _jah_ | `x` [l](u) <b>&amp; \\ ~s~ $m$ ! -"},
         {"pipes_and_hashes", "|a|b|## #"},

@@ -56,7 +56,7 @@ TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
 }
 
 // What a reader sees of a typed text: repaired UTF-8, a line end as one blank, other control
-// characters but the tab as their pictures.
+// characters but the tab as their pictures, a C1 control as U+FFFD.
 std::string seen(std::string_view typed)
 {
     std::string repaired;
@@ -68,6 +68,9 @@ std::string seen(std::string_view typed)
             continue;  // the LF that follows makes the blank
         if (c == '\r' || c == '\n')
             out += ' ';
+        else if (c == 0xC2 && i + 1 < repaired.size() &&
+                 static_cast<unsigned char>(repaired[i + 1]) <= 0x9F)
+            out += "\uFFFD", ++i;  // a C1 control (U+0080 to U+009F) has no picture
         else if (c == 0x7F)
             out += "\u2421";
         else if (c < 0x20 && c != '\t')

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,45 @@ private slots:
                      "Impossibile stampare la scheda: la stampa non è disponibile.")});
         QCOMPARE(pdfPageCount(prompt.pdfPath), 1);
         QVERIFY(pdfShowsAll(pdfWords(prompt.pdfPath), StandInPage::texts()));
+    }
+
+    // Why the module could not be loaded is for whoever looks, not for the user: a warning of the
+    // print category, which the usual logging rules turn on and off.
+    void aMissingPrintModuleIsWarnedUnderThePrintCategory_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("warned");
+
+        QTest::newRow("on by default") << QString() << true;
+        QTest::newRow("off by its own category's rule")
+            << QStringLiteral("crepomante.print.warning=false") << false;
+        QTest::newRow("off with all of the program's categories")
+            << QStringLiteral("crepomante.*.warning=false") << false;
+        QTest::newRow("on while Qt's own are off") << QStringLiteral("qt.*.warning=false") << true;
+    }
+
+    void aMissingPrintModuleIsWarnedUnderThePrintCategory()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, warned);
+
+        QLoggingCategory::setFilterRules(rules);
+        const QRegularExpression warning(QStringLiteral("^printing is not available: .*"
+                                                        "crepomante-print\\.so"));
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        else
+            QTest::failOnWarning(warning);
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.takeOffer = false;
+        QtPlatform platform(prompt, dir.filePath(QStringLiteral("crepomante-print.so")));
+        StandInPage page;
+        page.show();
+
+        platform.printPage(page);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(prompt.reasons.size(), 1);
     }
 
     // The click that ends the program may come with more events in the same batch; none of

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the print tests share: a prompt whose answers are scripted, a stand-in page, the private
-// CUPS server of scripts/cups-test-server, and what poppler's tools read out of a PDF file.
+// CUPS server of tests/print/cups-test-server, and what poppler's tools read out of a PDF file.
 
 #include "app/print_failure_prompt.h"
 

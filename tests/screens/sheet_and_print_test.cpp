@@ -85,19 +85,19 @@ private slots:
             QCOMPARE(textOf(sheet, rating), QStringLiteral("5"));
     }
 
-    void newSettingsReachTheSheetOnlyAtRegenerate()
+    void newSettingsReachTheSheetAtGeneraAndAtRegenerate()
     {
         Program program;
         goToSheet(program, "Brujah", "12");
         SheetScreen& sheet = program.screens.sheet();
-        const CharacterSheet before = sheet.sheet();
         click(sheet, "Command4");
         pick(program.screens.settings(), "Clancombo", QStringLiteral("Malkavian"));
         click(program.screens.settings(), "Vgenera");
-        QVERIFY(sheet.sheet() == before);
-        QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Brujah"));
+        QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Malkavian"));
+        QCOMPARE(textOf(sheet, "Labeld1(0)"), QStringLiteral("Auspex"));
         click(sheet, "Trigenera");
         QCOMPARE(textOf(sheet, "Clanlabel"), QStringLiteral("Malkavian"));
+        QCOMPARE(textOf(sheet, "Genelabel"), QStringLiteral("12"));
         QCOMPARE(textOf(sheet, "Labeld1(0)"), QStringLiteral("Auspex"));
     }
 

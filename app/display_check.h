@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace crepomante {
+
+// Where Qt cannot open a display it aborts the program, with a core dump, after English lines of
+// its own. The program asks first, as cheaply as the platform choice does (a display on this
+// machine is tried on its socket), and where nothing Qt will try answers it says so in one
+// line of its own.
+
+// What the start is asked to open.
+struct DisplayRequest {
+    std::optional<std::string> platform;        // -platform, else QT_QPA_PLATFORM
+    std::optional<std::string> x11Display;      // -display, else DISPLAY
+    std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+    std::optional<std::string> runtimeFolder;   // XDG_RUNTIME_DIR
+    std::optional<std::string> sessionType;     // XDG_SESSION_TYPE
+    bool waylandConnectionGiven = false;        // WAYLAND_SOCKET: a connection already made
+};
+
+// The request as the environment makes it.
+DisplayRequest environmentDisplayRequest();
+
+// The request once Qt's own options on the command line (-platform, -display, also spelled with
+// two dashes) have their say: they win over the environment, as in Qt.
+DisplayRequest withArguments(DisplayRequest request, std::span<char* const> arguments);
+
+// How the displays are asked whether they answer.
+struct DisplayProbes {
+    std::function<bool(std::string_view display)> xServerAnswers;
+    std::function<bool(std::string_view socketPath)> waylandCompositorAnswers;
+};
+
+// The message (one line, without its end) naming the display that could not be opened, when no
+// display among those Qt will try answers. Nothing when one does, and nothing when Qt is asked
+// for a platform that this cannot tell about (offscreen, vnc, ...): those are Qt's to judge.
+std::optional<std::string> displayFailure(const DisplayRequest& request,
+                                          const DisplayProbes& probes);
+
+}  // namespace crepomante

@@ -1,0 +1,32 @@
+#include "cli/creation_time.h"
+
+#include "text/message_text.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace crepomante::cli {
+
+CreationTime cardsCreationTime(const RollOptions& options, const char* sourceDateEpoch)
+{
+    // An empty variable is taken as unset, as a shell's VAR= leaves it.
+    if (sourceDateEpoch && *sourceDateEpoch) {
+        const std::string_view text(sourceDateEpoch);
+        std::int64_t seconds = -1;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] =
+            text.front() >= '0' && text.front() <= '9'
+                ? std::from_chars(text.data(), end, seconds)
+                : std::from_chars_result{text.data(), std::errc::invalid_argument};
+        if (error != std::errc() || stop != end || seconds > kLatestCreationTime)
+            return {std::nullopt, "SOURCE_DATE_EPOCH vuole un numero intero di secondi dal 1970, "
+                                  "non " +
+                                      text::quotedForMessage(text)};
+        return {seconds, {}};
+    }
+    if (options.batchSeed || !options.codes.empty() || options.readsCodeText())
+        return {0, {}};
+    return {};
+}
+
+}  // namespace crepomante::cli
