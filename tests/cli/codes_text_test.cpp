@@ -4,6 +4,9 @@
 #include "tests/cli/temporary_file.h"
 #include "tests/support/named_rows.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace crepomante::cli::test {
 namespace {
 
@@ -89,6 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"beside_code", "0NQ1-B1P1-KQ8NR-6\n", {"--code", "0NQ1-B1P1-KQ8NR"}, "--code"},
         BadText{"beside_count", "0NQ1-B1P1-KQ8NR-6\n", {"--count", "3"}, "--count"}),
     rowName);
+
+// A run that its text stops has failed: the file it would have written stays as it was.
+TEST(RollerCodesText, AStoppedRunLeavesTheOutputFileAsItWas)
+{
+    const TemporaryFile text("0NQ1-B1P1-KQ8NR-6\n0NQ1-B1P1-KQ8NR-7\n");
+    const TemporaryFile output("the notes of last week\n");
+    const RollerRun run = runRoller({"--codes", text.path(), "--output", output.path()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("riga 2"), std::string::npos) << run.err;
+    std::ifstream in(output.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the notes of last week\n");
+}
 
 TEST(RollerCodesText, AFileThatCannotBeReadIsRefused)
 {
