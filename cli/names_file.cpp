@@ -1,5 +1,6 @@
 #include "cli/names_file.h"
 
+#include "text/blanks.h"
 #include "text/utf8.h"
 
 #include <cerrno>
@@ -13,16 +14,6 @@ namespace crepomante::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trimmed(std::string_view line)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return line;
-}
 
 // The whole file, or nothing with the reason: a names file is small, and its names are kept
 // for the whole run anyway.
@@ -78,7 +69,7 @@ std::optional<std::vector<std::string>> readNamesFile(const std::string& path, s
             problem = where + "il testo non è UTF-8";
             return std::nullopt;
         }
-        const std::string_view name = trimmed(line);
+        const std::string_view name = text::trimmedBlanks(line);
         if (name.empty() || name.starts_with('#') || !seen.insert(name).second)
             continue;
         names.emplace_back(name);

@@ -1,6 +1,7 @@
 #include "cli/setting_values.h"
 
 #include "generator/sheet_vocabulary.h"
+#include "text/blanks.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,16 +17,6 @@ bool sameLetters(std::string_view a, std::string_view b)
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::optional<std::size_t> placeOf(Offered offered, std::string_view text)
@@ -56,8 +47,8 @@ bool appendPart(Offered offered, bool ranges, std::string_view part, std::vector
         const std::size_t at = part.find(dash);
         if (!ranges || at == std::string_view::npos)
             continue;
-        const auto from = placeOf(offered, trimmed(part.substr(0, at)));
-        const auto to = placeOf(offered, trimmed(part.substr(at + dash.size())));
+        const auto from = placeOf(offered, text::trimmedBlanks(part.substr(0, at)));
+        const auto to = placeOf(offered, text::trimmedBlanks(part.substr(at + dash.size())));
         if (!from || !to)
             return false;
         for (std::size_t i = std::max(*from, *to) + 1; i-- > std::min(*from, *to);)
@@ -77,7 +68,7 @@ std::vector<std::string> valuesOf(Offered offered, bool ranges, std::string_view
     for (;;) {
         const std::size_t comma = rest.find(',');
         const std::string_view part = rest.substr(0, comma);
-        if (!appendPart(offered, ranges, list ? trimmed(part) : part, values))
+        if (!appendPart(offered, ranges, list ? text::trimmedBlanks(part) : part, values))
             return {std::string(text)};
         if (comma == std::string_view::npos)
             return values;
