@@ -1,11 +1,11 @@
 #include "cli/code_text.h"
 
+#include "cli/system_error_text.h"
 #include "codes/code_finder.h"
 #include "text/message_text.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 namespace crepomante::cli {
 
@@ -15,7 +15,7 @@ std::unique_ptr<CodeText> CodeText::open(const std::string& path, std::string& p
         return std::unique_ptr<CodeText>(new CodeText(stdin, false));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        problem = std::strerror(errno);
+        problem = systemErrorText(errno);
         return nullptr;
     }
     return std::unique_ptr<CodeText>(new CodeText(file, true));
@@ -39,8 +39,9 @@ bool CodeText::readLine()
     const ssize_t length = ::getline(&line_, &capacity_, file_);
     if (length < 0) {
         if (std::ferror(file_))
-            problem_ = "lettura non riuscita dopo la riga " + std::to_string(lineNumber_) + ": " +
-                       std::strerror(errno);
+            problem_ = "lettura non riuscita" +
+                       (lineNumber_ == 0 ? "" : " dopo la riga " + std::to_string(lineNumber_)) +
+                       ": " + systemErrorText(errno);
         return false;
     }
     ++lineNumber_;

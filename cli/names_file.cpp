@@ -1,11 +1,11 @@
 #include "cli/names_file.h"
 
+#include "cli/system_error_text.h"
 #include "text/blanks.h"
 #include "text/utf8.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_set>
@@ -22,7 +22,7 @@ std::optional<std::string> contentsOf(const std::string& path, std::string& prob
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
     if (!file) {
-        problem = std::strerror(errno);
+        problem = systemErrorText(errno);
         return std::nullopt;
     }
     std::string contents;
@@ -35,7 +35,7 @@ std::optional<std::string> contentsOf(const std::string& path, std::string& prob
         }
     }
     if (std::ferror(file.get())) {
-        problem = std::strerror(errno);
+        problem = systemErrorText(errno);
         return std::nullopt;
     }
     return contents;
