@@ -90,26 +90,46 @@ private slots:
         QVERIFY(stateOf(page) == before);
     }
 
-    // A pasted megabyte prints as far as its box shows it, as shapes: none of its words is in
-    // the page's text, and the page's other texts still are.
+    // A label whose box shows only part of its text prints as far as its box shows it, as
+    // shapes: none of its words is in the page's text, and the page's other texts still are.
+    void aTextLongerThanItsBoxPrintsAsWhatItsBoxShows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QStringList>("words");
+
+        const QStringList clans = {QStringLiteral("Malkavian"), QStringLiteral("Toreador"),
+                                   QStringLiteral("Nosferatu"), QStringLiteral("Ventrue")};
+        QTest::newRow("a pasted megabyte")
+            << QStringLiteral("Malkavian ").repeated(100000) << QSize(110, 40) << clans.first(1);
+        QTest::newRow("a word wider than its box")
+            << clans.first() << QSize(30, 40) << clans.first(1);
+        QTest::newRow("more lines than its box holds")
+            << clans.join(u' ') << QSize(110, 15) << clans;
+    }
+
     void aTextLongerThanItsBoxPrintsAsWhatItsBoxShows()
     {
+        QFETCH(QString, text);
+        QFETCH(QSize, box);
+        QFETCH(QStringList, words);
+
         QTemporaryDir dir;
         ScriptedPrompt prompt;
         prompt.pdfPath = dir.filePath(QStringLiteral("scheda.pdf"));
         QtPlatform platform(prompt, printModulePath());
         StandInPage page;
-        auto* pasted = new PlainLabel(&page);
-        pasted->setGeometry(40, 200, 110, 40);
-        pasted->setText(QStringLiteral("Malkavian ").repeated(100000));
+        auto* label = new PlainLabel(&page);
+        label->setGeometry(QRect(QPoint(40, 200), box));
+        label->setText(text);
         page.show();
 
         platform.printPage(page);
 
         QCOMPARE(pdfPageCount(prompt.pdfPath), 1);
-        const QStringList words = pdfWords(prompt.pdfPath);
-        QVERIFY(pdfShowsAll(words, StandInPage::texts()));
-        QVERIFY(!pdfShowsAny(words, {QStringLiteral("Malkavian")}));
+        const QStringList pdf = pdfWords(prompt.pdfPath);
+        QVERIFY(pdfShowsAll(pdf, StandInPage::texts()));
+        QVERIFY(!pdfShowsAny(pdf, words));
     }
 
     // The program starts without its printing; when that cannot be loaded at the first print,
