@@ -90,6 +90,10 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     layout_->setButtonsVisible(false);
     // The mark stands in the strip where a card has its code, and means nothing on a card.
     layout_->setMarkVisible(false);
+    // Shown, though to no screen: the page is drawn widget by widget, and for a widget of a
+    // hidden window QWidget::render first lays out all of the window again.
+    layout_->setAttribute(Qt::WA_DontShowOnScreen);
+    layout_->show();
 
     QIODevice* device = &*file_;
     if (file.creationTime) {
