@@ -104,8 +104,9 @@ TEST_P(WholeOutputForm, ARunThatEndsWellReplacesTheFileWhole)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     const std::string written = contentsOf(file_);
     EXPECT_NE(written, old_);
-    if (std::string_view(GetParam().name) == "pdf")
+    if (std::string_view(GetParam().name) == "pdf") {
         EXPECT_TRUE(written.ends_with("%%EOF\n")) << "a PDF with its trailer";
+    }
     EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"sheets"});
 }
 

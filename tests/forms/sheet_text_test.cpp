@@ -84,9 +84,11 @@ TEST_P(TextFormHostileTextTest, WritesValidUtf8WithoutControlsInItsOwnLines)
     // A discipline whose name is shown narrower than its column keeps its rating in the rating
     // column: a control character shows as one character, as its picture.
     if (text::codePointCount(typed) < 12) {
-        for (const std::string_view line : linesOf(written))
-            if (line.size() > kValueColumn && line.ends_with(" 3"))  // the fourth slot's rating
+        for (const std::string_view line : linesOf(written)) {
+            if (line.size() > kValueColumn && line.ends_with(" 3")) {  // the fourth slot's rating
                 EXPECT_EQ(text::codePointCount(line), kDisciplineLine) << line;
+            }
+        }
     }
 }
 
