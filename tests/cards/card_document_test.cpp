@@ -1,6 +1,7 @@
 // The PDF cards read back with poppler's tools: pages, true size, texts at their cards, names on
 // their lines, hooks and codes inside the cut lines.
 #include "tests/cards/pdf_reading.h"
+#include "tests/support/repeated_text.h"
 
 #include "cli/card_module.h"
 #include "cli/card_output.h"
@@ -404,14 +405,6 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
     EXPECT_EQ(std::multiset(strip.begin(), strip.end()),
               (std::multiset<std::string>{"Atteggiamento:", "parla", "sempre", "sottovoce",
                                           "Desiderio:", "vuole", "vendetta", codeOf(0)}));
-}
-
-std::string repeated(const std::string& text, int times)
-{
-    std::string whole;
-    for (int i = 0; i < times; ++i)
-        whole += text;
-    return whole;
 }
 
 INSTANTIATE_TEST_SUITE_P(

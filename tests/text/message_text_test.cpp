@@ -1,5 +1,6 @@
 // A user's text in a message: one short line, the terminal left as it was, no raw byte.
 #include "tests/support/named_rows.h"
+#include "tests/support/repeated_text.h"
 #include "text/message_text.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ TEST_P(QuotedForMessage, ShowsWhatATerminalCanShowAndCutsALongText)
 }
 
 const std::string k40 = std::string(40, 'x');
-std::string repeated(const std::string& text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessage, ::testing::Values(
     QuoteCase{"plain_text_as_it_is", ":0.0", "\":0.0\""},
