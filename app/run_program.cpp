@@ -9,6 +9,7 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <thread>
 
@@ -25,8 +26,8 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
 {
 #ifdef __GLIBC__
     // One malloc arena for the whole program. Each thread would otherwise be given one of its
-    // own, with half a megabyte in it: Qt's display event reader and D-Bus connection, and
-    // fontconfig's reader below, which lives for a few milliseconds, allocate little.
+    // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
+    // lives for a few milliseconds, allocate little.
     mallopt(M_ARENA_MAX, 1);
 #endif
 #ifdef CREPOMANTE_WITH_FONTCONFIG
@@ -40,14 +41,21 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
     QApplication application(argc, argv);
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-    // Read by now, normally: Qt takes longer to connect. Asked by the first text while still
-    // reading, fontconfig would read the whole configuration a second time.
-    fontConfiguration.join();
-#endif
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();
+    // Qt reads the list of every installed font before it lays out its first text, which the
+    // main menu's first paint would wait for; it is read meanwhile, while the menu is built and
+    // its window mapped. Joined before the application ends.
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+    // Not before the configuration is read: asked twice at once, fontconfig would read it twice.
+    const std::jthread fontList([&fontConfiguration] {
+        fontConfiguration.join();
+        QFontDatabase::families();
+    });
+#else
+    const std::jthread fontList([] { QFontDatabase::families(); });
+#endif
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
     OnDemandTranslator qtTexts(QStringLiteral("qtbase_it"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
