@@ -35,14 +35,12 @@ protected:
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : pdfLayout_(printerlessPageLayout())
-    , ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
+    : ownPrompt_(std::make_unique<DialogPrintFailurePrompt>())
     , prompt_(*ownPrompt_)
 {}
 
 QtPlatform::QtPlatform(PrintFailurePrompt& prompt, QString printModule)
-    : pdfLayout_(printerlessPageLayout())
-    , printModulePath_(std::move(printModule))
+    : printModulePath_(std::move(printModule))
     , prompt_(prompt)
 {}
 
@@ -66,6 +64,8 @@ void QtPlatform::endProgram()
 
 void QtPlatform::printPage(QWidget& page)
 {
+    if (!pdfLayout_.isValid())
+        pdfLayout_ = printerlessPageLayout();
     const QString failure = printOnDefaultPrinter(page);
     // The program may have ended while the print service was asked: nothing more to tell.
     if (endedFilter_)

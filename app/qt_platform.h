@@ -44,7 +44,8 @@ private:
     PrintModuleEntry printModule();
 
     // The default printer's paper and printable area as last seen, so that a PDF file offered
-    // after a failure holds the page where the printer puts it.
+    // after a failure holds the page where the printer puts it. Set on the first print: naming
+    // its paper reads Qt's texts, which the start does without.
     QPageLayout pdfLayout_;
     QString printModulePath_;
     PrintModuleEntry printEntry_ = nullptr;

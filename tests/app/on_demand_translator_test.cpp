@@ -1,6 +1,12 @@
-// Qt's own texts come out in Italian, and their file is read only once Qt asks for one.
+// Qt's own texts come out in Italian, and their file is read only once Qt asks for one, which
+// the program's start up to its main menu on screen never does.
 
 #include "app/on_demand_translator.h"
+#include "app/qt_platform.h"
+#include "app/screen_registry.h"
+#include "generator/xoshiro_random_source.h"
+#include "screens/main_menu_screen.h"
+#include "tests/support/fixed_clock.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,6 +34,22 @@ private slots:
             captions << action->text().section(u'\t', 0, 0);  // less the shortcut
         QVERIFY2(captions.contains(QStringLiteral("&Copia")), qPrintable(captions.join(u'|')));
         QVERIFY(!texts.isEmpty());
+        QApplication::removeTranslator(&texts);
+    }
+
+    void theMainMenuOnScreenAsksForNone()
+    {
+        OnDemandTranslator texts(QStringLiteral("qtbase_it"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QApplication::installTranslator(&texts);
+        XoshiroRandomSource random;
+        testing::FixedClock clock;
+        QtPlatform platform;
+        ScreenRegistry screens(platform, random, clock);
+        screens.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&screens.mainMenu()));
+        screens.mainMenu().grab();
+        QVERIFY(texts.isEmpty());
         QApplication::removeTranslator(&texts);
     }
 
