@@ -63,15 +63,18 @@ void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress,
     }
 }
 
-// A --codes text that stops the run (a code that does not read, no code at all) is a fault of
-// the command's input: told after whatever went to standard output, and an --output file is
-// left as it was.
+// What is wrong with the --codes text, told as a fault of the command's input.
+int codesRefused(const RollOptions& options, const std::string& problem)
+{
+    tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + problem);
+    return kBadUse;
+}
+
+// A --codes text that stops the run (a code that does not read, no code at all) is told after
+// whatever went to standard output, and an --output file is left as it was.
 int planStatus(const RollOptions& options, const RollPlan& plan)
 {
-    if (plan.problem().empty())
-        return 0;
-    tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + plan.problem());
-    return kBadUse;
+    return plan.problem().empty() ? 0 : codesRefused(options, plan.problem());
 }
 
 // Why the output could not be written, for a message: the file it names (standard output
@@ -198,10 +201,8 @@ int main(int argc, char** argv)
     if (options.readsCodeText()) {
         std::string problem;
         codeText = CodeText::open(options.codesPath, problem);
-        if (!codeText) {
-            tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + problem);
-            return kBadUse;
-        }
+        if (!codeText)
+            return codesRefused(options, problem);
     }
     RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed(),
                   codeText.get());
