@@ -5,7 +5,7 @@
 #include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/program_look.h"
 

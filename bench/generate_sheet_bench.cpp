@@ -13,7 +13,7 @@
 #include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 #include "generator/random_source.h"
 #include "generator/xoshiro_random_source.h"
 

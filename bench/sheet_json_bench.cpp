@@ -18,7 +18,7 @@
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"

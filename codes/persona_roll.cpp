@@ -2,7 +2,7 @@
 
 #include "codes/seed_mixing.h"
 
-#include "generator/npc_lists.h"
+#include "codes/npc_lists.h"
 
 #include <string_view>
 

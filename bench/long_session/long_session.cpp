@@ -8,7 +8,7 @@
 
 #include "app/platform.h"
 #include "app/screen_registry.h"
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/main_menu_screen.h"
 #include "screens/print_layout_screen.h"

@@ -4,7 +4,7 @@
 
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/help_screen.h"
 #include "screens/main_menu_screen.h"

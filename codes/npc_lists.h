@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace crepomante {
+namespace crepomante::codes {
 
 // The built-in lists that a rolled character's name and hook are drawn from. A character's code
 // draws by index, so once released a list only grows at its end: the same code then draws the
@@ -24,4 +24,4 @@ std::span<const std::string_view> manners();
 // What a character is after ("Desiderio"), in the same form as manners().
 std::span<const std::string_view> wants();
 
-}  // namespace crepomante
+}  // namespace crepomante::codes

@@ -1,4 +1,4 @@
-#include "generator/local_clock.h"
+#include "app/local_clock.h"
 
 #include <ctime>
 

@@ -5,11 +5,11 @@
 // The hooks read right for a character of either sex: no adjective or participle in them is about
 // the character, since Italian would make it agree.
 
-#include "generator/npc_lists.h"
+#include "codes/npc_lists.h"
 
 #include <array>
 
-namespace crepomante {
+namespace crepomante::codes {
 
 namespace {
 
@@ -306,4 +306,4 @@ std::span<const std::string_view> wants()
     return kWants;
 }
 
-}  // namespace crepomante
+}  // namespace crepomante::codes

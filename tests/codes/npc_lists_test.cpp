@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "generator/npc_lists.h"
+#include "codes/npc_lists.h"
 #include "tests/support/named_rows.h"
 #include "text/utf8.h"
 
-namespace crepomante {
+namespace crepomante::codes {
 namespace {
 
 struct ListCase {
@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Lists, BuiltInList,
                          rowName);
 
 }  // namespace
-}  // namespace crepomante
+}  // namespace crepomante::codes
