@@ -73,7 +73,7 @@ template <std::size_t N>
 unsigned partOf(const std::array<std::string_view, N>& offered, std::string_view text,
                 unsigned unoffered)
 {
-    const auto found = std::ranges::find(offered, text);
+    const auto found = std::find(offered.begin(), offered.end(), text);
     return found == offered.end() ? unoffered : static_cast<unsigned>(found - offered.begin());
 }
 

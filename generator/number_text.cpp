@@ -1,5 +1,7 @@
 #include "generator/number_text.h"
 
+#include "generator/fixed_notation.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -54,15 +56,6 @@ std::optional<NumberParts> splitNumber(std::string_view text)
     return parts;
 }
 
-std::optional<double> convert(const char* first, const char* last)
-{
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ec != std::errc{} || ptr != last)
-        return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text)
@@ -113,7 +106,7 @@ std::optional<double> readNumber(std::string_view text)
         *out++ = '.';
         out += parts->fractionDigits.copy(out, parts->fractionDigits.size());
     }
-    return convert(first, out);
+    return fixed_notation::read(first, out);
 }
 
 void number_detail::writeAnyWholeNumber(std::string& field, int value)
@@ -135,11 +128,10 @@ bool addToField(std::string& field, int amount)
         return true;
     }
     std::array<char, 400> text;
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), sum, std::chars_format::fixed);
-    if (result.ec != std::errc{})
+    char* const end = fixed_notation::write(text.data(), text.data() + text.size(), sum);
+    if (!end)
         return false;
-    field.assign(text.data(), result.ptr);
+    field.assign(text.data(), end);
     return true;
 }
 

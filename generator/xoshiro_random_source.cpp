@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 namespace crepomante {
@@ -91,7 +92,12 @@ inline void XoshiroRandomSource::mix(std::uint64_t value)
 
 void XoshiroRandomSource::reseed(float seed)
 {
-    mix(std::bit_cast<std::uint32_t>(seed));
+    // The float's bits, as std::bit_cast gives them; memcpy because not every library that builds
+    // the program (emscripten's) has bit_cast yet.
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    mix(bits);
 }
 
 void XoshiroRandomSource::reseed()
