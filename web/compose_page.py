@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Puts the page together, in two steps around emcc:
+
+  compose_page.py shell TEMPLATE STYLE SCRIPT ICON VERSION OUT
+      the page's HTML with its style, its script, the program's icon (as a data: URL) and the
+      version inside it: the shell that emcc puts the module into.
+  compose_page.py policy IN OUT
+      the page emcc made, with its Content-Security-Policy: the hashes of exactly its own inline
+      scripts and style, the module's compilation, images from data: URLs and nothing else.
+"""
+import base64
+import hashlib
+import re
+import sys
+
+
+def shell(template, style, script, icon, version, out):
+    with open(template, encoding="utf-8") as f:
+        page = f.read()
+    with open(style, encoding="utf-8") as f:
+        css = f.read()
+    with open(script, encoding="utf-8") as f:
+        js = f.read()
+    with open(icon, "rb") as f:
+        icon_url = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
+    for marker, text in (("@PAGE_STYLE@", css), ("@PAGE_SCRIPT@", js),
+                         ("@PAGE_ICON@", icon_url), ("@PAGE_VERSION@", version)):
+        if marker not in page:
+            sys.exit(f"compose_page.py: {template} has no {marker}")
+        page = page.replace(marker, text)
+    write(out, page)
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def policy(source, out):
+    with open(source, encoding="utf-8") as f:
+        page = f.read()
+    scripts = re.findall(r"<script>(.*?)</script>", page, re.S)
+    styles = re.findall(r"<style>(.*?)</style>", page, re.S)
+    if len(scripts) < 2 or len(styles) != 1 or re.search(r"<script\s[^>]*src=", page):
+        sys.exit(f"compose_page.py: {source} is not the page it should be")
+    # No fetch, no connection, no frame, no form sent anywhere; the service worker, served
+    # beside the page, is the one thing it may load, and only over http(s).
+    rules = [
+        "default-src 'none'",
+        "script-src " + " ".join(digest(s) for s in scripts) + " 'wasm-unsafe-eval'",
+        "style-src " + digest(styles[0]),
+        "img-src data:",
+        "manifest-src data:",
+        "worker-src 'self'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ]
+    if page.count("@PAGE_POLICY@") != 1:
+        sys.exit(f"compose_page.py: {source} has no single @PAGE_POLICY@")
+    write(out, page.replace("@PAGE_POLICY@", "; ".join(rules)))
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 8 and sys.argv[1] == "shell":
+        shell(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "policy":
+        policy(*sys.argv[2:])
+    else:
+        sys.exit(__doc__)
