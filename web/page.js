@@ -403,9 +403,10 @@ var crepomantePage = (function () {
     var submit = function (id, kind) {
       field(id).addEventListener('submit', function (event) {
         event.preventDefault();
+        // The crowd is below the forms: on a phone it would be out of sight.
         go(request(kind), false).then(function (rolled) {
-          if (rolled && kind !== 'batch')
-            field('folla').focus({ preventScroll: true });
+          if (rolled)
+            field('folla').focus();
         });
       });
     };
