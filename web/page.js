@@ -256,8 +256,11 @@ var crepomantePage = (function () {
     });
   }
 
-  // "Nomi": the choice goes to the module as it is made, a file as soon as it is read.
+  // "Nomi": the choice goes to the module as it is made, a file as soon as it is read; of two
+  // files read at once, the one chosen last wins.
+  var namesTurn = 0;
   function chooseNames() {
+    var turn = ++namesTurn;
     var choice = field('nomi').value;
     var picker = field('nomi-file');
     picker.parentElement.hidden = choice !== 'file';
@@ -273,12 +276,16 @@ var crepomantePage = (function () {
       return Promise.resolve();
     }
     return file.arrayBuffer().then(function (contents) {
+      if (turn !== namesTurn)
+        return;
       put(SLOT.namesFile, new Uint8Array(contents));
       if (Module._crepomante_use_names(1) !== 0)
         showProblem(part(PART.problem));
       else
         showProblem('');
     }, function () {
+      if (turn !== namesTurn)
+        return;
       putText(SLOT.namesFile, '');
       Module._crepomante_use_names(1);
       showProblem(part(PART.problem));
