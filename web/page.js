@@ -299,7 +299,8 @@ var crepomantePage = (function () {
   }
 
   // Opening an address rolls what it holds at once; so does an address typed or gone back to.
-  function fromFragment() {
+  function fromFragment(event) {
+    var opening = event === undefined;
     if (location.hash === shownFragment)
       return;
     var values = readFragment(location.hash);
@@ -332,7 +333,11 @@ var crepomantePage = (function () {
     // A form the address names that the page does not know is told as the roller tells it.
     if (values.formato !== undefined && !formats)
       asked.format = values.formato;
-    go(asked, false);
+    go(asked, false).then(function (rolled) {
+      // On a phone the crowd an address opens with is below the forms, out of sight.
+      if (rolled && opening && matchMedia('(max-width: 40rem)').matches)
+        field('folla').scrollIntoView();
+    });
   }
 
   function copy() {
@@ -430,6 +435,7 @@ var crepomantePage = (function () {
     field('nomi-file').addEventListener('change', function () { namesReady = chooseNames(); });
     field('copia').addEventListener('click', copy);
     window.addEventListener('hashchange', fromFragment);
+    window.addEventListener('popstate', fromFragment);
     chooseNames();
     fromFragment();
     document.documentElement.dataset.pronto = String(performance.now());
