@@ -14,8 +14,11 @@ const wide = fragment({
   generazione: '5-14', quanti: '100', seme: 'largo', formato: 'csv',
 });
 
-// Every control the page shows, with how high it is and whether it sticks out to the side.
+// Every control the page shows, with how high it is and whether it sticks out to the side; every
+// card is laid out, even those out of sight, which the page leaves for when they scroll in.
 function measure() {
+  for (const card of document.querySelectorAll('.scheda'))
+    card.style.contentVisibility = 'visible';
   const width = document.documentElement.clientWidth;
   const controls = [...document.querySelectorAll('input, select, textarea, button, a[href], pre[tabindex]')]
     .filter((c) => c.getClientRects().length > 0)
