@@ -14,7 +14,13 @@ after(() => browser.close());
 
 // axe-core's whole run, evaluated through the browser's own protocol: the page's policy lets no
 // script of anyone else's in.
+// Every card is laid out first, even those out of sight (which the page leaves unrendered until
+// they scroll in), so that axe can tell their contrast.
 async function violations(page) {
+  await page.evaluate(() => {
+    for (const card of document.querySelectorAll('.scheda'))
+      card.style.contentVisibility = 'visible';
+  });
   await page.evaluate(axeSource);
   const found = await page.evaluate(async () => {
     const result = await window.axe.run(document, {
