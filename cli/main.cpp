@@ -1,18 +1,21 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
-#include "cli/code_text.h"
 #include "cli/creation_time.h"
 #include "cli/interruption.h"
 #include "cli/output_file.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
-#include "cli/roll_plan.h"
-#include "cli/system_error_text.h"
+#include "cli/text_file.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
+#include "roll/code_text_reader.h"
+#include "roll/italian/problem_text.h"
+#include "roll/italian/system_error_text.h"
+#include "roll/roll_plan.h"
+#include "roll/unoffered_note.h"
 #include "text/message_text.h"
 
 #include "generator/character_sheet.h"
@@ -26,6 +29,7 @@
 
 using namespace crepomante;
 using namespace crepomante::cli;
+using roll::italian::systemErrorText;
 
 namespace {
 
@@ -48,12 +52,12 @@ std::uint64_t systemBatchSeed()
 // Rolls every character of the plan and hands it with its name, hook and grouped code to add,
 // which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress, Add&& add)
+void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress, Add&& add)
 {
     const codes::NameSource names = options.nameSource();
     NpcPersona persona;
     long done = 0;
-    while (const std::optional<PlannedCharacter> character = plan.next()) {
+    while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
         codes::rollPersonaInto(character->code.seed, names, persona);
@@ -64,17 +68,19 @@ void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress,
 }
 
 // What is wrong with the --codes text, told as a fault of the command's input.
-int codesRefused(const RollOptions& options, const std::string& problem)
+int codesRefused(const RollOptions& options, const roll::Problem& problem)
 {
-    tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + problem);
+    tell(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        roll::italian::CommandProblem::Kind::CodeTextRefused,
+        {options.codesPath, roll::italian::sentenceFor(problem)}}));
     return kBadUse;
 }
 
 // A --codes text that stops the run (a code that does not read, no code at all) is told after
 // whatever went to standard output, and an --output file is left as it was.
-int planStatus(const RollOptions& options, const RollPlan& plan)
+int planStatus(const RollOptions& options, const roll::RollPlan& plan)
 {
-    return plan.problem().empty() ? 0 : codesRefused(options, plan.problem());
+    return plan.problem() ? codesRefused(options, *plan.problem()) : 0;
 }
 
 // Why the output could not be written, for a message: the file it names (standard output
@@ -113,7 +119,8 @@ int committed(OutputFile& file, const std::string& path)
     return kWriteFailed;
 }
 
-int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, ProgressLine& progress)
+int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& plan,
+              ProgressLine& progress)
 {
     const std::unique_ptr<OutputFile> file = openOutput(options.outputPath);
     if (!file)
@@ -143,7 +150,7 @@ int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, Pro
     return committed(*file, options.outputPath);
 }
 
-int rollForm(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
+int rollForm(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress)
 {
     const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
     std::unique_ptr<OutputFile> file;
@@ -195,17 +202,21 @@ int main(int argc, char** argv)
         }
         cardFile.creationTime = created.seconds;
     }
-    if (const auto note = unofferedSettingsNote(options))
-        tell(*note);
-    std::unique_ptr<CodeText> codeText;
+    if (const auto note = roll::unofferedNote(options.request))
+        tell(roll::italian::sentenceFor(*note));
+    std::unique_ptr<FileSource> codeSource;
+    std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {
-        std::string problem;
-        codeText = CodeText::open(options.codesPath, problem);
-        if (!codeText)
+        roll::Problem problem{roll::Problem::Kind::CodeTextUnreadable};
+        codeSource = FileSource::open(options.codesPath, problem.error);
+        if (!codeSource)
             return codesRefused(options, problem);
+        codeText.emplace(*codeSource);
     }
-    RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed(),
-                  codeText.get());
+    const auto* batch = std::get_if<roll::Batch>(&options.request);
+    roll::RollPlan plan(options.request,
+                        batch && batch->seed ? *batch->seed : systemBatchSeed(),
+                        codeText ? &*codeText : nullptr);
     // A --codes text tells its length only at its end: its run shows no progress.
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),

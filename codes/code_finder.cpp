@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::array<std::size_t, 3> kGroupLengths = {4, 4, 5};
 
-constexpr bool inRun(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
-}
-
 // The printed alphabet with the letters that read as digits, and no U: it is a check symbol only.
 constexpr bool isSymbol(char c)
 {
@@ -25,7 +20,7 @@ constexpr bool isCheckSymbol(char c)
 
 constexpr bool endsRunAt(std::string_view text, std::size_t at)
 {
-    return at >= text.size() || !inRun(text[at]);
+    return at >= text.size() || !inCodeRun(text[at]);
 }
 
 // The length of the grouped code that starts at `at`, where a run starts, or 0 for none there.
@@ -58,7 +53,7 @@ void findGroupedCodes(std::string_view text, std::vector<std::string_view>& foun
 {
     found.clear();
     for (std::size_t at = 0; at < text.size();) {
-        if (!inRun(text[at])) {
+        if (!inCodeRun(text[at])) {
             ++at;
             continue;
         }
@@ -68,7 +63,7 @@ void findGroupedCodes(std::string_view text, std::vector<std::string_view>& foun
             at += length;
             continue;
         }
-        while (at < text.size() && inRun(text[at]))
+        while (at < text.size() && inCodeRun(text[at]))
             ++at;
     }
 }

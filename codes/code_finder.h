@@ -15,4 +15,11 @@ namespace crepomante::codes {
 // Clears found and fills it with each code's text, in the order they stand; it refers to text.
 void findGroupedCodes(std::string_view text, std::vector<std::string_view>& found);
 
+// Whether c belongs to a run of letters, digits and hyphens, inside which no code stands alone: a
+// text cut after any other character cuts no code in two.
+constexpr bool inCodeRun(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+}
+
 }  // namespace crepomante::codes

@@ -1,6 +1,6 @@
-// What the roller reads from --clan and --generation as people type them: letter case, comma
-// lists, ranges and "tutti", read straight from the command line.
-#include "cli/roll_options.h"
+// What a batch reads from its clan and generation texts as people type them: letter case, comma
+// lists, ranges and "tutti".
+#include "roll/roll_request.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace crepomante::cli {
+namespace crepomante::roll {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -25,7 +25,7 @@ Texts joined(Texts a, const Texts& b)
 
 struct Typed {
     const char* name;
-    Texts arguments;
+    RequestTexts texts;
     Texts clans;
     Texts generations;
 };
@@ -37,29 +37,24 @@ void PrintTo(const Typed& row, std::ostream* os)
 
 class SettingValuesTest : public testing::TestWithParam<Typed> {};
 
-TEST_P(SettingValuesTest, EachCommandLineGivesItsValuesInOrder)
+TEST_P(SettingValuesTest, EachRequestGivesItsValuesInOrder)
 {
-    const RollCommand command = parseRollCommand(GetParam().arguments);
-    ASSERT_EQ(command.action, RollCommand::Action::Roll) << command.problem;
-    EXPECT_EQ(command.options.clans, GetParam().clans);
-    EXPECT_EQ(command.options.generations, GetParam().generations);
+    const Outcome<RollRequest> request = readRequest(GetParam().texts);
+    ASSERT_TRUE(request);
+    const auto& batch = std::get<Batch>(*request);
+    EXPECT_EQ(batch.clans, GetParam().clans);
+    EXPECT_EQ(batch.generations, GetParam().generations);
 }
 
 // Rows of clans beside --generation 9, and of generations beside --clan Brujah.
 Typed clans(const char* name, const Texts& typed, const Texts& values)
 {
-    Texts arguments = {"--generation", "9"};
-    for (const std::string& text : typed)
-        arguments.insert(arguments.end(), {"--clan", text});
-    return {name, arguments, values, {"9"}};
+    return {name, {typed, {"9"}}, values, {"9"}};
 }
 
 Typed generations(const char* name, const Texts& typed, const Texts& values)
 {
-    Texts arguments = {"--clan", "Brujah"};
-    for (const std::string& text : typed)
-        arguments.insert(arguments.end(), {"--generation", text});
-    return {name, arguments, {"Brujah"}, values};
+    return {name, {{"Brujah"}, typed}, {"Brujah"}, values};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,12 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingValues, ACodeTakesOneTextEvenWhenAListMakesIt)
 {
     // E1AB-CD0E-1FGH1-9 has the clan part 7, which needs its one text beside it.
-    const RollCommand listed = parseRollCommand({"--code", "E1AB-CD0E-1FGH1-9", "--clan", "a,b"});
-    ASSERT_EQ(listed.action, RollCommand::Action::Roll) << listed.problem;
-    EXPECT_EQ(listed.options.clans, Texts{"a,b"});
-    EXPECT_EQ(parseRollCommand({"--code", "E1AB-CD0E-1FGH1-9", "--clan", "tutti"}).action,
-              RollCommand::Action::Refuse);
+    RequestTexts texts;
+    texts.codes = {"E1AB-CD0E-1FGH1-9"};
+    texts.clans = {"a,b"};
+    const Outcome<RollRequest> listed = readRequest(texts);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(std::get<CodeList>(*listed).clan, "a,b");
+    texts.clans = {"tutti"};
+    const Outcome<RollRequest> every = readRequest(texts);
+    ASSERT_FALSE(every);
+    EXPECT_EQ(every.problem().kind, Problem::Kind::CodesWithManyTexts);
 }
 
 }  // namespace
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll
