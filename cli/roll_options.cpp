@@ -331,33 +331,35 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
 
 namespace {
 
-// One form of the synopsis: the program's name, then each option of that form in the table's
-// order, cut before the 80th column and carried on under the first option.
+// One form of the synopsis: the program's name, then the options that form needs and those it
+// takes, each in the table's order, cut before the 80th column and carried on under the first.
 std::string synopsisLine(std::string_view opening, Form form)
 {
     constexpr std::size_t kLastColumn = 79;
     const std::string program = std::string(opening) + "crepomante-roll ";
+    std::vector<std::string> items;
+    for (const bool needed : {true, false}) {
+        for (const OptionRow& row : optionRows()) {
+            if (!(row.forms & form) || ((row.required & form) != 0) != needed)
+                continue;
+            std::string item = dashed(row.names.back());
+            if (row.valueName)
+                item += std::string(" ") + row.valueName + (row.repeated ? "..." : "");
+            items.push_back(needed ? item : "[" + item + "]");
+        }
+    }
     std::string text = program;
     std::size_t at = program.size();
-    bool first = true;
-    for (const OptionRow& row : optionRows()) {
-        if (!(row.forms & form))
-            continue;
-        std::string item = dashed(row.names.back());
-        if (row.valueName)
-            item += std::string(" ") + row.valueName + (row.repeated ? "..." : "");
-        if (!(row.required & form))
-            item = "[" + item + "]";
-        if (!first && at + 1 + item.size() > kLastColumn) {
+    for (const std::string& item : items) {
+        if (at > program.size() && at + 1 + item.size() > kLastColumn) {
             text += '\n' + std::string(program.size(), ' ');
             at = program.size();
-        } else if (!first) {
+        } else if (at > program.size()) {
             text += ' ';
             ++at;
         }
         text += item;
         at += item.size();
-        first = false;
     }
     return text + '\n';
 }
@@ -368,13 +370,21 @@ std::string usageText()
 {
     constexpr std::size_t kDescriptionColumn = 22;
     std::string text = synopsisLine("Uso: ", kBatch) + synopsisLine("     ", kCodes) +
-                       synopsisLine("     ", kCodeText) +
-                       "\n"
-                       "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, "
-                       "ognuno\n"
-                       "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
-                       "\n"
-                       "Opzioni:\n";
+                       synopsisLine("     ", kCodeText);
+    // A flag is a form of its own: -h | --help.
+    for (const OptionRow& row : optionRows()) {
+        if (row.valueName)
+            continue;
+        std::string names;
+        for (const QString& name : row.names)
+            names += (names.empty() ? "" : " | ") + dashed(name);
+        text += "     crepomante-roll " + names + '\n';
+    }
+    text += "\n"
+            "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
+            "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
+            "\n"
+            "Opzioni:\n";
     for (const OptionRow& row : optionRows()) {
         std::string line = "  ";
         for (const QString& name : row.names)

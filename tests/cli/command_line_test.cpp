@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace crepomante::cli::test {
 namespace {
@@ -346,6 +349,71 @@ INSTANTIATE_TEST_SUITE_P(
             {"--clan", "Ventrue,Ventrue", "--clan", "Tremere", "--generation", "6"},
             {"--clan", "Ventrue", "--clan", "Ventrue", "--clan", "Tremere", "--generation", "6"}}),
     rowName);
+
+// The options of a text in their order: each -x or --name that stands as a word.
+std::vector<std::string> optionsIn(const std::string& text)
+{
+    static const std::regex option(R"((^|[\s\[|])(--?[a-z]+))");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[2]);
+    return found;
+}
+
+// The manual page's words with its font requests and escapes taken off: ".BR \-h | \-\-help"
+// becomes "-h | --help".
+std::string manWords(std::string text)
+{
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(text, std::regex(R"((^|\n)\.[A-Z]+ ?)"), "$1");
+}
+
+std::string between(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    return start == std::string::npos ? "" : text.substr(start, end - start);
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(separator, at);
+        parts.push_back(text.substr(at, end - at));
+        if (end == std::string::npos)
+            return parts;
+        at = end + separator.size();
+    }
+}
+
+TEST(RollerHelp, TheManualPageListsWhatHelpLists)
+{
+    const std::string help = runRoller({"--help"}).out;
+    std::ifstream in(CREPOMANTE_MAN_PAGE);
+    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(page.empty());
+
+    // The same options, in the same order.
+    std::string manOptions;
+    for (const std::string& entry : split(between(page, ".SH OPZIONI", "\n.SH "), ".TP\n"))
+        manOptions += entry.substr(0, entry.find('\n')) + '\n';
+    std::string helpOptions;  // the column of names, before the descriptions
+    for (const std::string& line : split(between(help, "Opzioni:", "\n\n"), "\n"))
+        if (line.starts_with("  -"))
+            helpOptions += line.substr(0, line.find("  ", 2)) + '\n';
+    EXPECT_EQ(optionsIn(manWords(manOptions)), optionsIn(helpOptions));
+
+    // The same ways to call it, each with the same options in the same order.
+    std::vector<std::vector<std::string>> manForms;
+    for (const std::string& form : split(between(page, ".SH SINTASSI", ".SH DESCRIZIONE"), ".br\n"))
+        manForms.push_back(optionsIn(manWords(form)));
+    std::vector<std::vector<std::string>> helpForms;
+    for (const std::string& form : split(between(help, "Uso: ", "\n\n"), "crepomante-roll "))
+        if (!optionsIn(form).empty())
+            helpForms.push_back(optionsIn(form));
+    EXPECT_EQ(manForms, helpForms);
+}
 
 }  // namespace
 }  // namespace crepomante::cli::test
