@@ -19,10 +19,9 @@ CreationTime cardsCreationTime(const RollOptions& options, const char* sourceDat
                 ? std::from_chars(text.data(), end, seconds)
                 : std::from_chars_result{text.data(), std::errc::invalid_argument};
         if (error != std::errc() || stop != end || seconds > kLatestCreationTime)
-            return {std::nullopt,
-                    roll::italian::sentenceFor(roll::italian::CommandProblem{
-                        roll::italian::CommandProblem::Kind::BadSourceDateEpoch,
-                        {std::string(text)}})};
+            return {std::nullopt, roll::italian::sentenceFor(roll::italian::CommandProblem{
+                                      roll::italian::CommandProblem::Kind::BadSourceDateEpoch,
+                                      {std::string(text)}})};
         return {seconds, {}};
     }
     if (roll::repeats(options.request))

@@ -70,9 +70,9 @@ void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& pro
 // What is wrong with the --codes text, told as a fault of the command's input.
 int codesRefused(const RollOptions& options, const roll::Problem& problem)
 {
-    tell(roll::italian::sentenceFor(roll::italian::CommandProblem{
-        roll::italian::CommandProblem::Kind::CodeTextRefused,
-        {options.codesPath, roll::italian::sentenceFor(problem)}}));
+    tell(roll::italian::sentenceFor(
+        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CodeTextRefused,
+                                      {options.codesPath, roll::italian::sentenceFor(problem)}}));
     return kBadUse;
 }
 
@@ -214,8 +214,7 @@ int main(int argc, char** argv)
         codeText.emplace(*codeSource);
     }
     const auto* batch = std::get_if<roll::Batch>(&options.request);
-    roll::RollPlan plan(options.request,
-                        batch && batch->seed ? *batch->seed : systemBatchSeed(),
+    roll::RollPlan plan(options.request, batch && batch->seed ? *batch->seed : systemBatchSeed(),
                         codeText ? &*codeText : nullptr);
     // A --codes text tells its length only at its end: its run shows no progress.
     const std::optional<long> total = plan.size();

@@ -154,8 +154,7 @@ CodeReading readCode(std::string_view text)
         return {std::nullopt, {CodeFault::Kind::SymbolLeftOut}};
     }
     if (symbols != kDigits && symbols != kDigits + 1) {
-        return {std::nullopt,
-                {CodeFault::Kind::WrongLength, {}, static_cast<unsigned>(symbols)}};
+        return {std::nullopt, {CodeFault::Kind::WrongLength, {}, static_cast<unsigned>(symbols)}};
     }
     if (check >= 0 && static_cast<std::uint64_t>(check) != value % kCheckModulus) {
         return {std::nullopt, {CodeFault::Kind::CheckMismatch}};

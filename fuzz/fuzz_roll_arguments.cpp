@@ -79,7 +79,8 @@ bool isPlainLine(std::string_view text)
     return true;
 }
 
-void checkLine(std::string_view line, const roll::PlannedCharacter& character, std::string_view code)
+void checkLine(std::string_view line, const roll::PlannedCharacter& character,
+               std::string_view code)
 {
     require(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
             "a JSON line is one line with its end", line);
@@ -165,7 +166,8 @@ void rollSome(const cli::RollOptions& options)
             break;
         const roll::PlannedCharacter& character = *next;
         require(list ? character.code == list->codes[static_cast<std::size_t>(k)]
-                     : isOneOf(character.clanText, roll::textsOf(options.request, roll::Setting::Clan)) &&
+                     : isOneOf(character.clanText,
+                               roll::textsOf(options.request, roll::Setting::Clan)) &&
                            isOneOf(character.generationText,
                                    roll::textsOf(options.request, roll::Setting::Generation)),
                 "a character takes given texts, or its code as it was given");
@@ -210,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         require(cli::argumentBytes(cli::argumentText(argument)) == argument,
                 "an argument crosses to a QString and back unchanged", argument);
         if (const codes::CodeReading read = codes::readCode(argument); read.code) {
-            require(codes::readCode(codes::textOf(codes::groupedCode(*read.code))).code == read.code,
+            require(codes::readCode(codes::textOf(codes::groupedCode(*read.code))).code ==
+                        read.code,
                     "a code that reads is the code its grouped form reads as", argument);
         } else {
             const std::string problem = roll::italian::sentenceFor(read.fault);

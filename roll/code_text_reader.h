@@ -38,14 +38,14 @@ private:
     void takePiece(std::size_t length, bool endsLine);
 
     TextSource& source_;
-    std::string pending_;      // read; from start_ on, not yet looked at
-    std::size_t start_ = 0;    // where a code may start
-    std::string piece_;     // the text whose codes are being handed out
+    std::string pending_;                  // read; from start_ on, not yet looked at
+    std::size_t start_ = 0;                // where a code may start
+    std::string piece_;                    // the text whose codes are being handed out
     std::vector<std::string_view> found_;  // in piece_
     std::size_t nextFound_ = 0;
-    long line_ = 1;            // of piece_
-    long pendingLine_ = 1;     // of pending_'s start
-    bool skippingRun_ = false; // pending_ would start inside a run too long to be a code
+    long line_ = 1;             // of piece_
+    long pendingLine_ = 1;      // of pending_'s start
+    bool skippingRun_ = false;  // pending_ would start inside a run too long to be a code
     bool ended_ = false;
     long codes_ = 0;
     std::optional<Problem> problem_;

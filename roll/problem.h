@@ -19,26 +19,26 @@ enum class CodeSource { Typed, Text };
 struct Problem {
     enum class Kind {
         // What a request is made of.
-        MissingSetting,           // setting (Clan or Generation) was not given
-        BadCount,                 // text is no whole number from 1 to kMaxCount
-        BadCode,                  // text does not read as a code: fault says why
-        CodesWithCodeText,        // typed codes and a codes text together
-        CodesWithBatchSetting,    // source's codes beside setting (Count or Seed)
-        CodesWithManyTexts,       // source's codes beside more than one text of setting
-        TextBesideCompleteCode,   // a text of setting beside code, whose own part names it
-        CodePartWithoutText,      // code's setting part names no offered value, and no text is given
-        CodePartTextOffered,      // code's setting part names no offered value, but text is offered
-        CodeTextTextOffered,      // a text of setting beside a codes text is an offered value
+        MissingSetting,          // setting (Clan or Generation) was not given
+        BadCount,                // text is no whole number from 1 to kMaxCount
+        BadCode,                 // text does not read as a code: fault says why
+        CodesWithCodeText,       // typed codes and a codes text together
+        CodesWithBatchSetting,   // source's codes beside setting (Count or Seed)
+        CodesWithManyTexts,      // source's codes beside more than one text of setting
+        TextBesideCompleteCode,  // a text of setting beside code, whose own part names it
+        CodePartWithoutText,     // code's setting part names no offered value, and no text is given
+        CodePartTextOffered,     // code's setting part names no offered value, but text is offered
+        CodeTextTextOffered,     // a text of setting beside a codes text is an offered value
         // A codes text as it is read.
-        CodeTextUnreadable,       // error: it could not be opened
+        CodeTextUnreadable,         // error: it could not be opened
         CodeTextReadFailedAtStart,  // error, before the first line
-        CodeTextReadFailed,       // error, after line
+        CodeTextReadFailed,         // error, after line
         NoCodeInText,
         // A names file.
-        NamesUnreadable,          // error
-        NamesTooLarge,            // over kMaxNamesBytes
-        NameTooLong,              // line is over kMaxNameBytes
-        NameNotUtf8,              // line
+        NamesUnreadable,  // error
+        NamesTooLarge,    // over kMaxNamesBytes
+        NameTooLong,      // line is over kMaxNameBytes
+        NameNotUtf8,      // line
         NoNames,
     };
 

@@ -14,10 +14,10 @@ std::string_view textOf(unsigned part, unsigned unoffered, std::string_view (*of
 PlannedCharacter ofCode(const codes::CharacterCode& code, const std::optional<std::string>& clan,
                         const std::optional<std::string>& generation)
 {
-    return {textOf(code.clan, codes::kUnofferedClan, codes::offeredClan, clan),
-            textOf(code.generation, codes::kUnofferedGeneration, codes::offeredGeneration,
-                   generation),
-            code};
+    return {
+        textOf(code.clan, codes::kUnofferedClan, codes::offeredClan, clan),
+        textOf(code.generation, codes::kUnofferedGeneration, codes::offeredGeneration, generation),
+        code};
 }
 
 }  // namespace

@@ -99,10 +99,10 @@ std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting set
                                ? code.clan == codes::kUnofferedClan
                                : code.generation == codes::kUnofferedGeneration;
     const bool textOffered =
-        !texts.empty() && (setting == Setting::Clan
-                               ? codes::clanPartOf(texts.front()) != codes::kUnofferedClan
-                               : codes::generationPartOf(texts.front()) !=
-                                     codes::kUnofferedGeneration);
+        !texts.empty() &&
+        (setting == Setting::Clan
+             ? codes::clanPartOf(texts.front()) != codes::kUnofferedClan
+             : codes::generationPartOf(texts.front()) != codes::kUnofferedGeneration);
     std::optional<Problem> problem;
     if (unoffered && texts.empty())
         problem = problemOf(Problem::Kind::CodePartWithoutText, setting);

@@ -161,7 +161,8 @@ std::string filled(std::string_view words, Facts facts)
             break;
         const std::size_t close = words.find('}', open);
         const std::string_view name = words.substr(open + 1, close - open - 1);
-        const auto fact = std::ranges::find(facts, name, &std::pair<std::string_view, std::string>::first);
+        const auto fact =
+            std::ranges::find(facts, name, &std::pair<std::string_view, std::string>::first);
         if (fact != facts.end())
             text += fact->second;
         words.remove_prefix(close + 1);
@@ -216,12 +217,11 @@ std::string listed(const DistinctTexts& texts)
 
 std::string sentenceFor(const Problem& problem)
 {
-    return filled(rowFor(problem).words,
-                               {{"testo", quoted(problem.text)},
-                                {"codice", problem.code},
-                                {"riga", std::to_string(problem.line)},
-                                {"limite", limitOf(problem.kind)},
-                                {"motivo", reasonOf(problem)}});
+    return filled(rowFor(problem).words, {{"testo", quoted(problem.text)},
+                                          {"codice", problem.code},
+                                          {"riga", std::to_string(problem.line)},
+                                          {"limite", limitOf(problem.kind)},
+                                          {"motivo", reasonOf(problem)}});
 }
 
 std::string sentenceFor(const CommandProblem& problem)
@@ -231,10 +231,11 @@ std::string sentenceFor(const CommandProblem& problem)
     std::string all;
     for (const std::string& one : texts)
         all += std::string(all.empty() ? "" : kListSeparator) + quoted(one);
-    const auto found =
-        std::ranges::find(kCommandProblems, problem.kind, &std::pair<Command, std::string_view>::first);
-    const std::string_view words =
-        problem.kind == Command::UnknownOptions && texts.size() > 1 ? kUnknownOptions : found->second;
+    const auto found = std::ranges::find(kCommandProblems, problem.kind,
+                                         &std::pair<Command, std::string_view>::first);
+    const std::string_view words = problem.kind == Command::UnknownOptions && texts.size() > 1
+                                       ? kUnknownOptions
+                                       : found->second;
     return filled(words, {{"testo", quoted(text(0))},
                           {"testi", all},
                           {"opzione", text(0)},
@@ -244,7 +245,8 @@ std::string sentenceFor(const CommandProblem& problem)
 
 std::string sentenceFor(const codes::CodeFault& fault)
 {
-    const auto found = std::ranges::find(kFaults, fault.kind, &std::pair<Fault, std::string_view>::first);
+    const auto found =
+        std::ranges::find(kFaults, fault.kind, &std::pair<Fault, std::string_view>::first);
     return filled(found->second, {{"carattere", quoted(fault.character)},
                                   {"numero", std::to_string(fault.number)},
                                   {"lunghezza", std::to_string(codes::kCodeDigits + 1)},

@@ -24,15 +24,15 @@ struct CommandProblem {
         ValueRefused,           // texts[0] is a flag, and was given a value
         UnreadableCommandLine,  // texts[0]: the parser's own words
         StrayArgument,
-        UnknownFormat,          // texts[1]: the forms' names
+        UnknownFormat,  // texts[1]: the forms' names
         UnknownPaper,
         PaperWithoutCards,
         OutputWithoutName,
         CardsToStandardOutput,
         CodesWithoutFile,
         BadSourceDateEpoch,
-        CodeTextRefused,        // texts[0]: the file; texts[1]: what is wrong with its text
-        NamesFileRefused,       // texts[0]: the file; texts[1]: what is wrong with it
+        CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
+        NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
     };
     Kind kind;
     std::vector<std::string> texts;

@@ -79,24 +79,34 @@ TEST_P(CodesTextRefusedTest, StopsWithStatus2AndOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Roller, CodesTextRefusedTest,
-    testing::Values(
-        BadText{"no_code", "nessun codice qui, solo 0NQ1-B1P1 e parole\n", {},
-                "--codes @: nel testo non c'è nessun codice"},
-        BadText{"empty", "", {}, "--codes @: nel testo non c'è nessun codice"},
-        BadText{"a_wrong_check_symbol_names_its_line",
-                "0NQ1-B1P1-KQ8NR-6\n\nappunti\n0NQ1-B1P1-KQ8NR-7\n",
-                {},
-               "--codes @: riga 4: codice non valido: \"0NQ1-B1P1-KQ8NR-7\": errore di battitura: il simbolo di controllo non corrisponde"},
-        BadText{"unoffered_clan_without_its_text", "E1AB-CD0E-1FGH1-9\n", {},
-               "--codes @: riga 1: il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco: manca --clan con il suo testo"},
-        BadText{"an_offered_clan_beside_the_text",
-                "0NQ1-B1P1-KQ8NR-6\n",
-                {"--clan", "Brujah"},
-               "--clan accanto a --codes vale per i codici con il clan fuori elenco, ma \"Brujah\" è nell'elenco"},
-        BadText{"beside_code", "0NQ1-B1P1-KQ8NR-6\n", {"--code", "0NQ1-B1P1-KQ8NR"},
-               "--codes non si combina con --code"},
-        BadText{"beside_count", "0NQ1-B1P1-KQ8NR-6\n", {"--count", "3"},
-               "--codes non si combina con --count"}),
+    testing::Values(BadText{"no_code",
+                            "nessun codice qui, solo 0NQ1-B1P1 e parole\n",
+                            {},
+                            "--codes @: nel testo non c'è nessun codice"},
+                    BadText{"empty", "", {}, "--codes @: nel testo non c'è nessun codice"},
+                    BadText{"a_wrong_check_symbol_names_its_line",
+                            "0NQ1-B1P1-KQ8NR-6\n\nappunti\n0NQ1-B1P1-KQ8NR-7\n",
+                            {},
+                            "--codes @: riga 4: codice non valido: \"0NQ1-B1P1-KQ8NR-7\": errore "
+                            "di battitura: il simbolo di controllo non corrisponde"},
+                    BadText{"unoffered_clan_without_its_text",
+                            "E1AB-CD0E-1FGH1-9\n",
+                            {},
+                            "--codes @: riga 1: il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori "
+                            "elenco: manca --clan con il suo testo"},
+                    BadText{"an_offered_clan_beside_the_text",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--clan", "Brujah"},
+                            "--clan accanto a --codes vale per i codici con il clan fuori elenco, "
+                            "ma \"Brujah\" è nell'elenco"},
+                    BadText{"beside_code",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--code", "0NQ1-B1P1-KQ8NR"},
+                            "--codes non si combina con --code"},
+                    BadText{"beside_count",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--count", "3"},
+                            "--codes non si combina con --count"}),
     rowName);
 
 // A run that its text stops has failed: the file it would have written stays as it was.

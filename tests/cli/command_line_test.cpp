@@ -48,14 +48,17 @@ std::vector<std::string> goodWith(std::vector<std::string> more)
 INSTANTIATE_TEST_SUITE_P(
     Roller, BadUseTest,
     testing::Values(
-        BadUse{"no_arguments", {},
+        BadUse{"no_arguments",
+               {},
                "manca l'opzione --clan; per saperne di più: crepomante-roll --help"},
-        BadUse{"missing_clan", {"--generation", "9"},
+        BadUse{"missing_clan",
+               {"--generation", "9"},
                "manca l'opzione --clan; per saperne di più: crepomante-roll --help"},
-        BadUse{"missing_generation", {"--clan", "Brujah"},
+        BadUse{"missing_generation",
+               {"--clan", "Brujah"},
                "manca l'opzione --generation; per saperne di più: crepomante-roll --help"},
-        BadUse{"clan_without_its_value", {"--generation", "9", "--clan"},
-               "manca il valore di --clan"},
+        BadUse{
+            "clan_without_its_value", {"--generation", "9", "--clan"}, "manca il valore di --clan"},
         BadUse{"unknown_option", goodWith({"--colour", "red"}),
                "opzione sconosciuta: \"--colour\""},
         BadUse{"newline_in_unknown_option_stays_one_line", goodWith({"--col\nour"}),
@@ -80,12 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                "formato sconosciuto: \"xml\" (text, json, csv, markdown o pdf)"},
         BadUse{"format_in_capitals", goodWith({"--format", "JSON"}),
                "formato sconosciuto: \"JSON\" (text, json, csv, markdown o pdf)"},
-        BadUse{"positional_argument", goodWith({"Gangrel"}),
-               "argomento inatteso: \"Gangrel\""},
+        BadUse{"positional_argument", goodWith({"Gangrel"}), "argomento inatteso: \"Gangrel\""},
         BadUse{"positional_after_double_dash", goodWith({"--", "--count"}),
                "argomento inatteso: \"--count\""},
-        BadUse{"value_given_to_help", {"--help=yes"},
-               "--help non vuole un valore"},
+        BadUse{"value_given_to_help", {"--help=yes"}, "--help non vuole un valore"},
         BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}),
                "--count vuole un numero intero da 1 a 10000000, non \"1\\x0A2\""}),
     rowName);
@@ -99,46 +100,75 @@ const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1-A";
 INSTANTIATE_TEST_SUITE_P(
     Codes, BadUseTest,
     testing::Values(
-        BadUse{"code_too_short", {"--code", "01AB-CD0E-1FGH"},
-               "codice non valido: \"01AB-CD0E-1FGH\": un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e spazi a parte, non 12"},
-        BadUse{"code_too_long", {"--code", "01AB-CD0E-1FGH1-H2"},
-               "codice non valido: \"01AB-CD0E-1FGH1-H2\": un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e spazi a parte, non 15"},
+        BadUse{"code_too_short",
+               {"--code", "01AB-CD0E-1FGH"},
+               "codice non valido: \"01AB-CD0E-1FGH\": un codice ha 14 caratteri (13 senza il "
+               "simbolo di controllo), trattini e spazi a parte, non 12"},
+        BadUse{"code_too_long",
+               {"--code", "01AB-CD0E-1FGH1-H2"},
+               "codice non valido: \"01AB-CD0E-1FGH1-H2\": un codice ha 14 caratteri (13 senza il "
+               "simbolo di controllo), trattini e spazi a parte, non 15"},
         BadUse{"code_with_a_mistyped_symbol",
                {"--code", "01AB-CD0E-1FCH1-H"},
-               "codice non valido: \"01AB-CD0E-1FCH1-H\": errore di battitura: il simbolo di controllo non corrisponde"},
+               "codice non valido: \"01AB-CD0E-1FCH1-H\": errore di battitura: il simbolo di "
+               "controllo non corrisponde"},
         BadUse{"code_with_two_neighbours_swapped",
                {"--code", "01AB-CD0E-1FHG1-H"},
-               "codice non valido: \"01AB-CD0E-1FHG1-H\": errore di battitura: il simbolo di controllo non corrisponde"},
-        BadUse{"code_empty", {"--code", ""},
-               "codice non valido: \"\": un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e spazi a parte, non 0"},
-        BadUse{"code_of_hyphens_only", {"--code", "----"},
-               "codice non valido: \"----\": un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e spazi a parte, non 0"},
-        BadUse{"code_with_u", {"--code", "01AB-CD0E-1FGHU"},
-               "codice non valido: \"01AB-CD0E-1FGHU\": \"U\" può essere solo il simbolo di controllo, l'ultimo carattere"},
-        BadUse{"code_with_punctuation", {"--code", "01AB.CD0E.1FGH1"},
+               "codice non valido: \"01AB-CD0E-1FHG1-H\": errore di battitura: il simbolo di "
+               "controllo non corrisponde"},
+        BadUse{"code_empty",
+               {"--code", ""},
+               "codice non valido: \"\": un codice ha 14 caratteri (13 senza il simbolo di "
+               "controllo), trattini e spazi a parte, non 0"},
+        BadUse{"code_of_hyphens_only",
+               {"--code", "----"},
+               "codice non valido: \"----\": un codice ha 14 caratteri (13 senza il simbolo di "
+               "controllo), trattini e spazi a parte, non 0"},
+        BadUse{"code_with_u",
+               {"--code", "01AB-CD0E-1FGHU"},
+               "codice non valido: \"01AB-CD0E-1FGHU\": \"U\" può essere solo il simbolo di "
+               "controllo, l'ultimo carattere"},
+        BadUse{"code_with_punctuation",
+               {"--code", "01AB.CD0E.1FGH1"},
                "codice non valido: \"01AB.CD0E.1FGH1\": \".\" non è un carattere dei codici"},
-        BadUse{"code_with_an_accent", {"--code", "01AB-CD0E-1FGH\xc3\xa9"},
+        BadUse{"code_with_an_accent",
+               {"--code", "01AB-CD0E-1FGH\xc3\xa9"},
                "codice non valido: \"01AB-CD0E-1FGHé\": \"é\" non è un carattere dei codici"},
-        BadUse{"code_with_a_line_end_stays_one_line", {"--code", "01AB\nCD0E-1FGH1"},
-               "codice non valido: \"01AB\\x0ACD0E-1FGH1\": \"\\x0A\" non è un carattere dei codici"},
-        BadUse{"code_past_64_bits", {"--code", "G1AB-CD0E-1FGH1"},
+        BadUse{
+            "code_with_a_line_end_stays_one_line",
+            {"--code", "01AB\nCD0E-1FGH1"},
+            "codice non valido: \"01AB\\x0ACD0E-1FGH1\": \"\\x0A\" non è un carattere dei codici"},
+        BadUse{"code_past_64_bits",
+               {"--code", "G1AB-CD0E-1FGH1"},
                "codice non valido: \"G1AB-CD0E-1FGH1\": il primo carattere va da 0 a F"},
-        BadUse{"generation_part_10", {"--code", "18AB-CD0E-1FGH1"},
-               "codice non valido: \"18AB-CD0E-1FGH1\": la parte della generazione, 10, non corrisponde a nessuna generazione"},
-        BadUse{"generation_part_11", {"--code", "1CAB-CD0E-1FGH1"},
-               "codice non valido: \"1CAB-CD0E-1FGH1\": la parte della generazione, 11, non corrisponde a nessuna generazione"},
-        BadUse{"generation_part_12", {"--code", "1GAB-CD0E-1FGH1"},
-               "codice non valido: \"1GAB-CD0E-1FGH1\": la parte della generazione, 12, non corrisponde a nessuna generazione"},
-        BadUse{"generation_part_13", {"--code", "1MAB-CD0E-1FGH1"},
-               "codice non valido: \"1MAB-CD0E-1FGH1\": la parte della generazione, 13, non corrisponde a nessuna generazione"},
-        BadUse{"generation_part_14", {"--code", "1RAB-CD0E-1FGH1"},
-               "codice non valido: \"1RAB-CD0E-1FGH1\": la parte della generazione, 14, non corrisponde a nessuna generazione"},
-        BadUse{"bad_code_after_good_ones", {"--code", kCode, "--code", "x"},
+        BadUse{"generation_part_10",
+               {"--code", "18AB-CD0E-1FGH1"},
+               "codice non valido: \"18AB-CD0E-1FGH1\": la parte della generazione, 10, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_11",
+               {"--code", "1CAB-CD0E-1FGH1"},
+               "codice non valido: \"1CAB-CD0E-1FGH1\": la parte della generazione, 11, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_12",
+               {"--code", "1GAB-CD0E-1FGH1"},
+               "codice non valido: \"1GAB-CD0E-1FGH1\": la parte della generazione, 12, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_13",
+               {"--code", "1MAB-CD0E-1FGH1"},
+               "codice non valido: \"1MAB-CD0E-1FGH1\": la parte della generazione, 13, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_14",
+               {"--code", "1RAB-CD0E-1FGH1"},
+               "codice non valido: \"1RAB-CD0E-1FGH1\": la parte della generazione, 14, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"bad_code_after_good_ones",
+               {"--code", kCode, "--code", "x"},
                "codice non valido: \"x\": il primo carattere va da 0 a F"},
-        BadUse{"code_with_count", {"--code", kCode, "--count", "2"},
+        BadUse{"code_with_count",
+               {"--code", kCode, "--count", "2"},
                "--code non si combina con --count"},
-        BadUse{"code_with_seed", {"--code", kCode, "--seed", "s"},
-               "--code non si combina con --seed"},
+        BadUse{
+            "code_with_seed", {"--code", kCode, "--seed", "s"}, "--code non si combina con --seed"},
         BadUse{"code_with_two_clans",
                {"--code", kUnofferedClanCode, "--clan", "A", "--clan", "B"},
                "--code non si combina con più di un --clan"},
@@ -148,20 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"clan_beside_a_code_that_has_its_clan",
                {"--code", kCode, "--clan", "Lasombra"},
                "--clan accanto al codice 01AB-CD0E-1FGH1-H, che porta già il suo clan"},
-        BadUse{"generation_beside_a_code_that_has_its_generation",
-               {"--code", kCode, "--generation", "4"},
-               "--generation accanto al codice 01AB-CD0E-1FGH1-H, che porta già la sua generazione"},
+        BadUse{
+            "generation_beside_a_code_that_has_its_generation",
+            {"--code", kCode, "--generation", "4"},
+            "--generation accanto al codice 01AB-CD0E-1FGH1-H, che porta già la sua generazione"},
         BadUse{"clan_beside_codes_of_which_one_has_its_clan",
                {"--code", kUnofferedClanCode, "--code", kCode, "--clan", "Lasombra"},
                "--clan accanto al codice 01AB-CD0E-1FGH1-H, che porta già il suo clan"},
-        BadUse{"unoffered_clan_part_without_its_text", {"--code", kUnofferedClanCode},
-               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco: manca --clan con il suo testo"},
+        BadUse{"unoffered_clan_part_without_its_text",
+               {"--code", kUnofferedClanCode},
+               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco: manca --clan con il suo "
+               "testo"},
         BadUse{"unoffered_generation_part_without_its_text",
                {"--code", kUnofferedGenerationCode},
-               "il codice 1WAB-CD0E-1FGH1-A ha la sua generazione fuori elenco: manca --generation con il suo testo"},
+               "il codice 1WAB-CD0E-1FGH1-A ha la sua generazione fuori elenco: manca --generation "
+               "con il suo testo"},
         BadUse{"unoffered_clan_part_given_an_offered_clan",
                {"--code", kUnofferedClanCode, "--clan", "Brujah"},
-               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco, ma \"Brujah\" è nell'elenco"}),
+               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco, ma \"Brujah\" è "
+               "nell'elenco"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                "carta sconosciuta: \"A4\" (a4 o letter)"},
         BadUse{"output_without_a_name", goodWith({"--output="}),
                "--output vuole il nome di un file"},
-        BadUse{"output_without_its_value", goodWith({"--output"}),
-               "manca il valore di --output"},
+        BadUse{"output_without_its_value", goodWith({"--output"}), "manca il valore di --output"},
         BadUse{"format_unknown_names_the_forms", goodWith({"--format", "yaml"}),
                "formato sconosciuto: \"yaml\" (text, json, csv, markdown o pdf)"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
@@ -355,7 +389,8 @@ std::vector<std::string> optionsIn(const std::string& text)
 {
     static const std::regex option(R"((^|[\s\[|])(--?[a-z]+))");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
         found.push_back((*it)[2]);
     return found;
 }

@@ -123,8 +123,8 @@ TEST_P(NamesFileTest, GivesItsNamesOrOneLineWhyNot)
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.err, "crepomante-roll: --names \"" + file.path() + "\": " +
-                               GetParam().problem + "\n");
+        EXPECT_EQ(run.err,
+                  "crepomante-roll: --names \"" + file.path() + "\": " + GetParam().problem + "\n");
         return;
     }
     std::set<std::string> drawn;
@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamesFile{"two_hundred_bytes", longLine(200), {std::string(200, 'a')}, ""},
         NamesFile{"empty", "", {}, "nessun nome nel file"},
         NamesFile{"only_comments_and_blanks", "# uno\n\n  \n#due\n", {}, "nessun nome nel file"},
-        NamesFile{"not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3: il testo non è UTF-8"},
+        NamesFile{
+            "not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3: il testo non è UTF-8"},
         NamesFile{"line_past_200_bytes", "A B\n" + longLine(201), {}, "riga 2: più di 200 byte"},
         NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "il file supera i 16 MiB"}),
     rowName);

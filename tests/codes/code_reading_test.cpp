@@ -118,31 +118,29 @@ using Fault = CodeFault::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CodeRefusedTest,
-    testing::Values(Refused{"too_short", "01AB-CD0E-1FGH", Fault::WrongLength, "", 12},
-                    Refused{"too_long", "01AB-CD0E-1FGH1-HH", Fault::WrongLength, "", 15},
-                    Refused{"check_symbol_does_not_match", "01AB-CD0E-1FGH1-J",
-                            Fault::CheckMismatch},
-                    Refused{"printed_layout_with_a_symbol_left_out", "01AB-CD0E-1FG1-H",
-                            Fault::SymbolLeftOut},
-                    Refused{"check_only_letter_before_the_end", "01AB-CD0E-1FGHU",
-                            Fault::CheckSymbolInside, "U"},
-                    Refused{"check_only_sign_before_the_end", "01*B-CD0E-1FGH1-H",
-                            Fault::CheckSymbolInside, "*"},
-                    Refused{"non_ascii_character_whole",
-                            "01AB\xC3\x98"
-                            "CD0E-1FGH1",
-                            Fault::ForeignCharacter, "\xC3\x98"},
-                    Refused{"invalid_bytes_as_typed",
-                            "01AB\xE2\x80"
-                            "CD0E-1FGH1",
-                            Fault::ForeignCharacter, "\xE2\x80"},
-                    Refused{"control_byte",
-                            "01AB\x1B"
-                            "CD0E-1FGH1",
-                            Fault::ForeignCharacter, "\x1B"},
-                    Refused{"first_character_past_f", "G1AB-CD0E-1FGH1", Fault::FirstAboveF},
-                    Refused{"unused_generation_part", "18AB-CD0E-1FGH1", Fault::UnusedGeneration,
-                            "", 10}),
+    testing::Values(
+        Refused{"too_short", "01AB-CD0E-1FGH", Fault::WrongLength, "", 12},
+        Refused{"too_long", "01AB-CD0E-1FGH1-HH", Fault::WrongLength, "", 15},
+        Refused{"check_symbol_does_not_match", "01AB-CD0E-1FGH1-J", Fault::CheckMismatch},
+        Refused{"printed_layout_with_a_symbol_left_out", "01AB-CD0E-1FG1-H", Fault::SymbolLeftOut},
+        Refused{"check_only_letter_before_the_end", "01AB-CD0E-1FGHU", Fault::CheckSymbolInside,
+                "U"},
+        Refused{"check_only_sign_before_the_end", "01*B-CD0E-1FGH1-H", Fault::CheckSymbolInside,
+                "*"},
+        Refused{"non_ascii_character_whole",
+                "01AB\xC3\x98"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\xC3\x98"},
+        Refused{"invalid_bytes_as_typed",
+                "01AB\xE2\x80"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\xE2\x80"},
+        Refused{"control_byte",
+                "01AB\x1B"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\x1B"},
+        Refused{"first_character_past_f", "G1AB-CD0E-1FGH1", Fault::FirstAboveF},
+        Refused{"unused_generation_part", "18AB-CD0E-1FGH1", Fault::UnusedGeneration, "", 10}),
     rowName);
 
 // Codes whose check symbols take every value 0 to 36, and codes with every part in use.

@@ -70,7 +70,8 @@ class CodeTextCutTest : public testing::TestWithParam<Cut> {};
 
 TEST_P(CodeTextCutTest, FindsEveryCodeOnItsLineHoweverTheReadsCutIt)
 {
-    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{65536}, std::size_t{1} << 20}) {
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{7}, std::size_t{65536}, std::size_t{1} << 20}) {
         SCOPED_TRACE(piece);
         TrickleSource source(GetParam().text, piece);
         const Read read = readAll(source);
@@ -91,13 +92,24 @@ std::string codeAcrossTheCut()
 INSTANTIATE_TEST_SUITE_P(
     Texts, CodeTextCutTest,
     testing::Values(
-        Cut{"lines_of_notes", "Serata\n\n- " + kFirst + " Lucia\n- " + kSecond + "\n", {kFirst, kSecond}, {3, 4}},
+        Cut{"lines_of_notes",
+            "Serata\n\n- " + kFirst + " Lucia\n- " + kSecond + "\n",
+            {kFirst, kSecond},
+            {3, 4}},
         Cut{"no_last_line_end", kFirst + "\n" + kSecond, {kFirst, kSecond}, {1, 2}},
         Cut{"a_code_across_the_cut_of_a_long_line", codeAcrossTheCut(), {kFirst, kSecond}, {1, 1}},
-        Cut{"a_long_line_of_words_then_a_code", std::string(300'000, 'a') + " " + kFirst + "\n" + kSecond, {kFirst, kSecond}, {1, 2}},
+        Cut{"a_long_line_of_words_then_a_code",
+            std::string(300'000, 'a') + " " + kFirst + "\n" + kSecond,
+            {kFirst, kSecond},
+            {1, 2}},
         Cut{"a_code_at_the_end_of_a_long_run_is_part_of_it",
-            std::string(200'000, 'Z') + "-" + kFirst + " " + kSecond, {kSecond}, {1}},
-        Cut{"a_long_run_then_a_blank_and_a_code", std::string(200'000, '-') + " " + kFirst, {kFirst}, {1}}),
+            std::string(200'000, 'Z') + "-" + kFirst + " " + kSecond,
+            {kSecond},
+            {1}},
+        Cut{"a_long_run_then_a_blank_and_a_code",
+            std::string(200'000, '-') + " " + kFirst,
+            {kFirst},
+            {1}}),
     rowName);
 
 TEST(CodeTextReader, AFailedReadIsAProblemWithTheLinesReadSoFar)

@@ -74,8 +74,7 @@ TEST(UnofferedSettingsNote, NamesAtMostFiveTextsAndCountsTheRest)
 
 TEST(UnofferedSettingsNote, QuotesALongTextCut)
 {
-    const std::optional<std::string> note =
-        noteOf({std::string(128 * 1024, 'x'), "Brujah"});
+    const std::optional<std::string> note = noteOf({std::string(128 * 1024, 'x'), "Brujah"});
     ASSERT_TRUE(note);
     EXPECT_EQ(*note, "attenzione: \"" + std::string(40, 'x') +
                          "\u2026\" non è uno dei sette clan; la scheda può restare in parte vuota");
