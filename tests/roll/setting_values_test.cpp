@@ -2,6 +2,7 @@
 // lists, ranges and "tutti".
 #include "roll/roll_request.h"
 #include "tests/support/named_rows.h"
+#include "tests/support/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,10 @@
 namespace crepomante::roll {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-const Texts kAllClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                         "Malkavian", "Ventrue", "Tremere"};
-const Texts kAllGenerations = {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
-
-Texts joined(Texts a, const Texts& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using crepomante::joined;
+using crepomante::Texts;
+const Texts& kAllClans = crepomante::kReferenceClans;
+const Texts& kAllGenerations = crepomante::kReferenceGenerations;
 
 struct Typed {
     const char* name;
@@ -35,7 +29,7 @@ void PrintTo(const Typed& row, std::ostream* os)
     *os << row.name;
 }
 
-class SettingValuesTest : public testing::TestWithParam<Typed> {};
+class SettingValuesTest : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(SettingValuesTest, EachRequestGivesItsValuesInOrder)
 {
@@ -59,7 +53,7 @@ Typed generations(const char* name, const Texts& typed, const Texts& values)
 
 INSTANTIATE_TEST_SUITE_P(
     Clans, SettingValuesTest,
-    testing::Values(
+    ::testing::Values(
         clans("offered_as_offered", {"Brujah"}, {"Brujah"}),
         clans("lower_case_is_the_offered_spelling", {"brujah"}, {"Brujah"}),
         clans("capitals_are_the_offered_spelling", {"TREMERE"}, {"Tremere"}),
@@ -83,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Generations, SettingValuesTest,
-    testing::Values(generations("offered", {"9"}, {"9"}),
+    ::testing::Values(generations("offered", {"9"}, {"9"}),
                     generations("range", {"8-10"}, {"8", "9", "10"}),
                     generations("range_downwards_is_the_same", {"10-8"}, {"8", "9", "10"}),
                     generations("range_with_an_en_dash", {"8\u201310"}, {"8", "9", "10"}),
