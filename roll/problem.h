@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace crepomante::roll {
 
@@ -39,6 +40,7 @@ struct Problem {
         NamesTooLarge,    // over kMaxNamesBytes
         NameTooLong,      // line is over kMaxNameBytes
         NameNotUtf8,      // line
+        FaultyNameLines,  // lines: the first few of count, each NameTooLong or NameNotUtf8
         NoNames,
     };
 
@@ -50,6 +52,8 @@ struct Problem {
     long line = 0;     // of a text, from 1; 0 where no line is meant
     int error = 0;     // the system's reason (an errno value)
     codes::CodeFault fault;
+    std::vector<Problem> lines;  // the first few of a text's faulty lines
+    long count = 0;              // how many lines are faulty in all
 };
 
 // A value, or the problem why there is none.

@@ -85,6 +85,7 @@ constexpr auto kProblems = std::to_array<Row>({
     {Kind::NamesTooLarge, {}, {}, "il file supera i {limite} MiB"},
     {Kind::NameTooLong, {}, {}, "riga {riga}: più di {limite} byte"},
     {Kind::NameNotUtf8, {}, {}, "riga {riga}: il testo non è UTF-8"},
+    {Kind::FaultyNameLines, {}, {}, "{righe}"},
     {Kind::NoNames, {}, {}, "nessun nome nel file"},
 });
 
@@ -142,6 +143,10 @@ constexpr std::string_view kSheetsEnd = "; le schede possono restare in parte vu
 constexpr std::string_view kListSeparator = ", ";
 constexpr std::string_view kOneMore = " e un altro";
 constexpr std::string_view kMore = " e altri {numero}";
+// "riga 2: più di 200 byte; riga 5: il testo non è UTF-8 e altre 3 righe"
+constexpr std::string_view kLineSeparator = "; ";
+constexpr std::string_view kOneMoreLine = " e un'altra riga";
+constexpr std::string_view kMoreLines = " e altre {numero} righe";
 // clang-format on
 
 constexpr auto kNumberWords = std::to_array<std::string_view>(
@@ -201,6 +206,19 @@ std::string limitOf(Kind kind)
     }
 }
 
+std::string linesOf(const Problem& problem)
+{
+    std::string text;
+    for (const Problem& line : problem.lines)
+        text += std::string(text.empty() ? "" : kLineSeparator) + sentenceFor(line);
+    const long more = problem.count - static_cast<long>(problem.lines.size());
+    if (more == 1)
+        text += kOneMoreLine;
+    else if (more > 1)
+        text += filled(kMoreLines, {{"numero", std::to_string(more)}});
+    return text;
+}
+
 std::string listed(const DistinctTexts& texts)
 {
     std::string list;
@@ -221,7 +239,8 @@ std::string sentenceFor(const Problem& problem)
                                           {"codice", problem.code},
                                           {"riga", std::to_string(problem.line)},
                                           {"limite", limitOf(problem.kind)},
-                                          {"motivo", reasonOf(problem)}});
+                                          {"motivo", reasonOf(problem)},
+                                {"righe", linesOf(problem)}});
 }
 
 std::string sentenceFor(const CommandProblem& problem)

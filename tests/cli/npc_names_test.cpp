@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamesFile{
             "not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3: il testo non è UTF-8"},
         NamesFile{"line_past_200_bytes", "A B\n" + longLine(201), {}, "riga 2: più di 200 byte"},
+        NamesFile{"every_faulty_line_in_one_run",
+                  longLine(201) + "A B\nVelocit\xC3\n" + longLine(300) + longLine(300) +
+                      longLine(300) + longLine(300) + "Velocit\xC3",
+                  {},
+                  "riga 1: più di 200 byte; riga 3: il testo non è UTF-8; riga 4: più di 200 "
+                  "byte; riga 5: più di 200 byte; riga 6: più di 200 byte e altre 2 righe"},
         NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "il file supera i 16 MiB"}),
     rowName);
 

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Names{"mark_crlf_blanks_and_comments",
               "\xEF\xBB\xBF# elenco\r\n\r\n A B \r\n#C D\n",
               {"A B"}},
+        Names{"a_comment_after_a_name", "Lucia Rossi # la barista\n#Aldo\nAldo Moro#\n", {"Lucia Rossi", "Aldo Moro"}},
+        Names{"cr_alone_ends_a_line", "A B\rC D\r\rE F", {"A B", "C D", "E F"}},
         Names{"longest_name", std::string(kMaxNameBytes, 'a'), {std::string(kMaxNameBytes, 'a')}},
         Names{"a_name_too_long",
               "A B\n" + std::string(kMaxNameBytes + 1, 'a'),
@@ -52,6 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
         Names{"only_comments", "# uno\n\n", {}, Problem::Kind::NoNames},
         Names{"too_large", std::string(kMaxNamesBytes + 1, 'a'), {}, Problem::Kind::NamesTooLarge}),
     rowName);
+
+// Every faulty line is told in one run: the first few by their lines, then how many more.
+TEST(NamesOf, NamesTheFirstFaultyLinesAndCountsTheRest)
+{
+    std::string text = "Lucia Rossi\n";
+    for (int i = 0; i < 8; ++i)
+        text += i % 2 == 0 ? std::string(kMaxNameBytes + 1, 'a') + "\n" : "Velocit\xC3\n";
+    const Outcome<std::vector<std::string>> names = namesOf(text);
+    ASSERT_FALSE(names);
+    const Problem& problem = names.problem();
+    EXPECT_EQ(problem.kind, Problem::Kind::FaultyNameLines);
+    EXPECT_EQ(problem.count, 8);
+    ASSERT_EQ(problem.lines.size(), kNamedLines);
+    EXPECT_EQ(problem.lines[0].kind, Problem::Kind::NameTooLong);
+    EXPECT_EQ(problem.lines[0].line, 2);
+    EXPECT_EQ(problem.lines[1].kind, Problem::Kind::NameNotUtf8);
+    EXPECT_EQ(problem.lines[4].line, 6);
+}
 
 }  // namespace
 }  // namespace crepomante::roll
