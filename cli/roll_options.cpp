@@ -269,6 +269,8 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
         options.names = codes::NameSource::Kind::None;
         return {};
     }
+    if (path == "-" && options.readsCodeText() && options.codesPath == "-")
+        return sentence(Command::BothFromStandardInput);
     const auto refused = [&](const roll::Problem& problem) {
         return sentence(Command::NamesFileRefused, {path, roll::italian::sentenceFor(problem)});
     };

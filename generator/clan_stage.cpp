@@ -109,7 +109,8 @@ void writeDisciplines(const ClanTemplate& clan, CharacterSheet& sheet, Generatio
 // the attributes and disciplines empty, as a fresh sheet does.
 void emptyClanFields(CharacterSheet& sheet)
 {
-    for (const AttributeRow row : {AttributeRow::Physical, AttributeRow::Social, AttributeRow::Mental})
+    for (const AttributeRow row :
+         {AttributeRow::Physical, AttributeRow::Social, AttributeRow::Mental})
         for (std::string* field : rowFields(sheet, row))
             field->clear();
     for (std::string& name : sheet.Labeld1)

@@ -124,6 +124,8 @@ constexpr auto kCommandProblems = std::to_array<std::pair<Command, std::string_v
      "SOURCE_DATE_EPOCH vuole un numero intero di secondi dal 1970, non {testo}"},
     {Command::CodeTextRefused, "--codes {testo}: {motivo}"},
     {Command::NamesFileRefused, "--names {testo}: {motivo}"},
+    {Command::BothFromStandardInput,
+     "--names - e --codes - non possono leggere entrambi l'entrata standard"},
 });
 constexpr std::string_view kUnknownOptions = "opzioni sconosciute: {testi}";
 
@@ -240,7 +242,7 @@ std::string sentenceFor(const Problem& problem)
                                           {"riga", std::to_string(problem.line)},
                                           {"limite", limitOf(problem.kind)},
                                           {"motivo", reasonOf(problem)},
-                                {"righe", linesOf(problem)}});
+                                          {"righe", linesOf(problem)}});
 }
 
 std::string sentenceFor(const CommandProblem& problem)

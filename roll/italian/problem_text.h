@@ -31,8 +31,9 @@ struct CommandProblem {
         CardsToStandardOutput,
         CodesWithoutFile,
         BadSourceDateEpoch,
-        CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
-        NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
+        CodeTextRefused,        // texts[0]: the file; texts[1]: what is wrong with its text
+        NamesFileRefused,       // texts[0]: the file; texts[1]: what is wrong with it
+        BothFromStandardInput,  // --names - beside --codes -
     };
     Kind kind;
     std::vector<std::string> texts;

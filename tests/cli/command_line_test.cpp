@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"output_without_a_name", goodWith({"--output="}),
                "--output vuole il nome di un file"},
         BadUse{"output_without_its_value", goodWith({"--output"}), "manca il valore di --output"},
+        BadUse{"names_and_codes_both_from_standard_input",
+               {"--codes", "-", "--names", "-"},
+               "--names - e --codes - non possono leggere entrambi l'entrata standard"},
         BadUse{"format_unknown_names_the_forms", goodWith({"--format", "yaml"}),
                "formato sconosciuto: \"yaml\" (text, json, csv, markdown o pdf)"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });

@@ -167,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "il file supera i 16 MiB"}),
     rowName);
 
+TEST(NpcNames, DashReadsTheNamesFromStandardInput)
+{
+    const TemporaryFile names("Lucia Rossi\n");
+    const RollerRun run =
+        runRollerReading(names.path().c_str(), {"--clan", "Brujah", "--generation", "9", "--names",
+                                                "-", "--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(jsonLinesOf(run).at(0)["name"], "Lucia Rossi");
+}
+
 TEST(NpcNames, AMissingNamesFileIsRefused)
 {
     const RollerRun run =

@@ -156,9 +156,9 @@ TEST_P(UnknownClanTest, MatchesNoneDrawsNothingAndEmptiesTheClansFields)
     sheet.Clanlabel = GetParam();
     sheet.Label27 = "12";
     sheet.Labelem = "3";
-    for (std::string* field : {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88,
-                               &sheet.Label89, &sheet.Label90, &sheet.Label68, &sheet.Label69,
-                               &sheet.Label70})
+    for (std::string* field :
+         {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
+          &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70})
         *field = "4";
     sheet.Labeld1 = {"Auspex", "Dominazione", "Taumaturgia", "Potenza", "Velocità", "Oscurare"};
     sheet.Labelg1 = {"3", "2", "2", "1", "1", "1"};

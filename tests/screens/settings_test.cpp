@@ -306,8 +306,9 @@ private slots:
         QCOMPARE(textOf(sheet, "Genelabel"), generation);
         QCOMPARE(textOf(sheet, "Labeld1(2)"), thirdDiscipline);
         const bool clanMatched = !thirdDiscipline.isEmpty();
-        QCOMPARE(textOf(sheet, "Labelg1(0)"),
-                 !clanMatched ? QString() : rolled ? QStringLiteral("5") : QStringLiteral("4"));
+        QCOMPARE(textOf(sheet, "Labelg1(0)"), !clanMatched ? QString()
+                                              : rolled     ? QStringLiteral("5")
+                                                           : QStringLiteral("4"));
         if (!clanMatched) {
             for (const char* attribute : {"Label78", "Label88", "Label68", "Label70"})
                 QCOMPARE(textOf(sheet, attribute), QString());
