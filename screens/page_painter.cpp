@@ -110,9 +110,8 @@ bool PagePainter::shows(const Shape& shape, const QPaintEngineState& state,
     return visible.meets(coverOf(shape, state));
 }
 
-std::optional<PagePainter::Placement> PagePainter::prepare(const Shape& shape,
-                                                          const QPaintEngineState& state,
-                                                          const PageArea& visible)
+std::optional<PagePainter::Placement>
+PagePainter::prepare(const Shape& shape, const QPaintEngineState& state, const PageArea& visible)
 {
     const QRectF cover = coverOf(shape, state);
     if (!visible.meets(cover))

@@ -14,8 +14,7 @@ using Texts = std::vector<std::string>;
 // characters, and a list that changed by mistake must fail a test.
 inline const Texts kReferenceClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
                                       "Malkavian", "Ventrue", "Tremere"};
-inline const Texts kReferenceGenerations = {"14", "13", "12", "11", "10",
-                                            "9",  "8",  "7",  "6",  "5"};
+inline const Texts kReferenceGenerations = {"14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
 
 // a, then b.
 inline Texts joined(Texts a, const Texts& b)
