@@ -119,17 +119,23 @@ int committed(OutputFile& file, const std::string& path)
     return kWriteFailed;
 }
 
+// A text about the output, after the file it names (standard output has no name).
+std::string aboutOutput(const std::string& path, const std::string& text)
+{
+    return path.empty() ? text : text::quotedForMessage(path) + ": " + text;
+}
+
 int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& plan,
               ProgressLine& progress)
 {
-    const std::unique_ptr<OutputFile> file = openOutput(options.outputPath);
-    if (!file)
+    std::unique_ptr<OutputFile> file;
+    if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
         return kWriteFailed;
     std::string problem;
-    cardFile.fd = file->fd();
+    cardFile.fd = file ? file->fd() : STDOUT_FILENO;
     const std::unique_ptr<CardDocument> cards = openCardDocument(cardFile, problem);
     if (!cards) {
-        tell(text::quotedForMessage(options.outputPath) + ": " + problem);
+        tell(aboutOutput(options.outputPath, problem));
         return kWriteFailed;
     }
     bool written = true;
@@ -142,10 +148,10 @@ int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& pla
     if (!written) {
         tell(cards->writeError() != 0
                  ? writeFailure(options.outputPath, cards->writeError())
-                 : text::quotedForMessage(options.outputPath) + ": il PDF non si può completare");
+                 : aboutOutput(options.outputPath, "il PDF non si può completare"));
         return kWriteFailed;
     }
-    if (const int status = planStatus(options, plan); status != 0)
+    if (const int status = planStatus(options, plan); status != 0 || !file)
         return status;
     return committed(*file, options.outputPath);
 }
@@ -194,6 +200,12 @@ int main(int argc, char** argv)
 
     const RollOptions& options = command.options;
     CardFile cardFile{-1, options.paper, {}};
+    // A PDF goes to standard output only when that is a pipe or a file: `| lp` prints it.
+    if (options.format->isCards() && options.outputPath.empty() && ::isatty(STDOUT_FILENO)) {
+        tell(roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsToTerminal}));
+        return kBadUse;
+    }
     if (options.format->isCards()) {
         const CreationTime created = cardsCreationTime(options, std::getenv("SOURCE_DATE_EPOCH"));
         if (!created.problem.empty()) {

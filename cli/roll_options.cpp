@@ -61,7 +61,8 @@ std::string formatDescriptions()
 {
     std::string text;
     for (const OutputFormat& format : outputFormats())
-        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) + ": " +
+        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) +
+                (format.alias.empty() ? "" : " (o " + std::string(format.alias) + ")") + ": " +
                 std::string(format.description);
     return text;
 }
@@ -209,7 +210,9 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
     if (parser.isSet(u"format"_s)) {
         const std::string text = valueOf(parser, u"format"_s);
         const auto formats = outputFormats();
-        const auto found = std::ranges::find(formats, std::string_view(text), &OutputFormat::name);
+        const auto found = std::ranges::find_if(formats, [&](const OutputFormat& format) {
+            return text == format.name || (!format.alias.empty() && text == format.alias);
+        });
         if (found == formats.end())
             return sentence(Command::UnknownFormat, {text, formatNames()});
         options.format = &*found;
@@ -231,8 +234,6 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         if (!options.format->isCards())
             return sentence(Command::PaperWithoutCards);
     }
-    if (options.format->isCards() && options.outputPath.empty())
-        return sentence(Command::CardsToStandardOutput);
     return {};
 }
 

@@ -28,7 +28,7 @@ struct CommandProblem {
         UnknownPaper,
         PaperWithoutCards,
         OutputWithoutName,
-        CardsToStandardOutput,
+        CardsToTerminal,
         CodesWithoutFile,
         BadSourceDateEpoch,
         CodeTextRefused,        // texts[0]: the file; texts[1]: what is wrong with its text

@@ -202,8 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Output, BadUseTest,
     testing::Values(
-        BadUse{"pdf_without_an_output_file", goodWith({"--format", "pdf"}),
-               "--format pdf vuole --output FILE: le schede in PDF non vanno sull'uscita standard"},
         BadUse{"paper_without_pdf", goodWith({"--paper", "a4", "--output", "x.txt"}),
                "--paper va solo con --format pdf"},
         BadUse{"paper_unknown", goodWith({"--format", "pdf", "--output", "x.pdf", "--paper", "A4"}),
