@@ -61,6 +61,16 @@ void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& pro
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
         codes::rollPersonaInto(character->code.seed, names, persona);
+        // What notes say of a character stands: a name edited there is the character's now.
+        if (names.kind != codes::NameSource::Kind::None) {
+            const forms::NotedPersona& noted = character->noted;
+            if (noted.name)
+                persona.name = *noted.name;
+            if (noted.manner)
+                persona.manner = *noted.manner;
+            if (noted.want)
+                persona.want = *noted.want;
+        }
         if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
         progress.done(++done);
@@ -76,11 +86,22 @@ int codesRefused(const RollOptions& options, const roll::Problem& problem)
     return kBadUse;
 }
 
-// A --codes text that stops the run (a code that does not read, no code at all) is told after
-// whatever went to standard output, and an --output file is left as it was.
+// A --codes text that stops the run (no code at all, a failed read) is told after whatever went
+// to standard output, and an --output file is left as it was.
 int planStatus(const RollOptions& options, const roll::RollPlan& plan)
 {
     return plan.problem() ? codesRefused(options, *plan.problem()) : 0;
+}
+
+// What a --codes text holds that is told as the run goes: a code it passes over, a code without
+// its check symbol.
+void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
+{
+    using Kind = roll::italian::CommandProblem::Kind;
+    const Kind kind = problem.kind == roll::Problem::Kind::UncheckedCode ? Kind::CodeTextWarning
+                                                                         : Kind::CodeTextRefused;
+    tell(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        kind, {options.codesPath, roll::italian::sentenceFor(problem)}}));
 }
 
 // Why the output could not be written, for a message: the file it names (standard output
@@ -223,7 +244,8 @@ int main(int argc, char** argv)
         codeSource = FileSource::open(options.codesPath, problem.error);
         if (!codeSource)
             return codesRefused(options, problem);
-        codeText.emplace(*codeSource);
+        codeText.emplace(*codeSource,
+                         [&](const roll::Problem& problem) { tellOfCodeText(options, problem); });
     }
     const auto* batch = std::get_if<roll::Batch>(&options.request);
     roll::RollPlan plan(options.request, batch && batch->seed ? *batch->seed : systemBatchSeed(),
@@ -232,6 +254,9 @@ int main(int argc, char** argv)
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
                           total.value_or(0));
-    return options.format->isCards() ? rollCards(options, cardFile, plan, progress)
-                                     : rollForm(options, plan, progress);
+    const int status = options.format->isCards() ? rollCards(options, cardFile, plan, progress)
+                                                 : rollForm(options, plan, progress);
+    // The codes a text held that did not read were told, and the others written: the run did
+    // not do all it was asked.
+    return status == 0 && codeText && codeText->passedOver() > 0 ? kBadUse : status;
 }

@@ -3,6 +3,7 @@
 #include "codes/code_finder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace crepomante::roll {
 namespace {
@@ -12,10 +13,18 @@ constexpr std::size_t kChunk = 64 * 1024;
 // no code, however it goes on.
 constexpr std::size_t kLongestRun = 32;
 
+constexpr std::string_view kPdfStart = "%PDF-";
+
+bool hasLowerCase(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 }  // namespace
 
-CodeTextReader::CodeTextReader(TextSource& source)
+CodeTextReader::CodeTextReader(TextSource& source, Tell tell)
     : source_(source)
+    , tell_(std::move(tell))
 {}
 
 bool CodeTextReader::fill()
@@ -39,6 +48,12 @@ bool CodeTextReader::fill()
             ended_ = true;
             return false;
         }
+        // Its codes are in its text, which a PDF file holds compressed: the reader finds none.
+        if (std::exchange(firstRead_, false) &&
+            std::string_view(pending_).substr(old).starts_with(kPdfStart)) {
+            problem_ = Problem{Problem::Kind::CodeTextIsPdf, Setting::Clan, CodeSource::Text};
+            return false;
+        }
         if (!skippingRun_)
             return true;
         const auto runEnd = std::find_if_not(pending_.begin() + static_cast<long>(old),
@@ -56,6 +71,14 @@ void CodeTextReader::takePiece(std::size_t length, bool endsLine)
     piece_.assign(pending_, start_, length);
     start_ += length;
     line_ = pendingLine_;
+    // The notes read whole lines only: a line cut into pieces notes nothing of its codes.
+    if (pieceStartsLine_) {
+        std::string_view line = piece_;
+        if (line.ends_with('\n'))
+            line.remove_suffix(1);
+        notes_.read(endsLine ? line : std::string_view());
+    }
+    pieceStartsLine_ = endsLine;
     if (endsLine)
         ++pendingLine_;
     codes::findGroupedCodes(piece_, found_);
@@ -97,26 +120,40 @@ bool CodeTextReader::readPiece()
 
 std::optional<FoundCode> CodeTextReader::next()
 {
-    while (nextFound_ == found_.size()) {
-        if (problem_ || !readPiece()) {
-            if (!problem_ && codes_ == 0)
-                problem_ = Problem{Problem::Kind::NoCodeInText, Setting::Clan, CodeSource::Text};
-            return std::nullopt;
+    for (;;) {
+        while (nextFound_ == found_.size()) {
+            if (problem_ || !readPiece()) {
+                if (!problem_ && codes_ == 0 && passedOver_ == 0)
+                    problem_ =
+                        Problem{Problem::Kind::NoCodeInText, Setting::Clan, CodeSource::Text};
+                return std::nullopt;
+            }
         }
+        const std::string_view text = found_[nextFound_++];
+        codes::CodeReading read = codes::readCode(text);
+        const bool checked = text.size() == codes::kGroupedCodeLength;
+        if (hasLowerCase(text) && (!read.code || !checked))
+            continue;
+        if (!read.code) {
+            ++passedOver_;
+            if (tell_) {
+                Problem problem{Problem::Kind::BadCode, Setting::Clan, CodeSource::Text};
+                problem.text = text;
+                problem.line = line_;
+                problem.fault = std::move(read.fault);
+                tell_(problem);
+            }
+            continue;
+        }
+        if (!checked && !std::exchange(toldUnchecked_, true) && tell_) {
+            Problem problem{Problem::Kind::UncheckedCode, Setting::Clan, CodeSource::Text};
+            problem.text = text;
+            problem.line = line_;
+            tell_(problem);
+        }
+        ++codes_;
+        return FoundCode{*read.code, line_, notes_.take(text)};
     }
-    const std::string_view text = found_[nextFound_++];
-    codes::CodeReading read = codes::readCode(text);
-    if (!read.code) {
-        problem_ = Problem{Problem::Kind::BadCode, Setting::Clan, CodeSource::Text};
-        problem_->text = text;
-        problem_->line = line_;
-        problem_->fault = std::move(read.fault);
-        found_.clear();
-        nextFound_ = 0;
-        return std::nullopt;
-    }
-    ++codes_;
-    return FoundCode{*read.code, line_};
 }
 
 }  // namespace crepomante::roll

@@ -35,6 +35,8 @@ struct Problem {
         CodeTextReadFailedAtStart,  // error, before the first line
         CodeTextReadFailed,         // error, after line
         NoCodeInText,
+        CodeTextIsPdf,
+        UncheckedCode,  // text, on line, has no check symbol: a warning, once a run
         // A names file.
         NamesUnreadable,  // error
         NamesTooLarge,    // over kMaxNamesBytes

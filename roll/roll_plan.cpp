@@ -37,7 +37,7 @@ RollPlan::RollPlan(const RollRequest& request, std::uint64_t batchSeed, CodeText
 
 std::optional<PlannedCharacter> RollPlan::nextOfText(const CodeText& text)
 {
-    const std::optional<FoundCode> found = codeText_->next();
+    std::optional<FoundCode> found = codeText_->next();
     if (!found) {
         problem_ = codeText_->problem();
         return std::nullopt;
@@ -52,7 +52,9 @@ std::optional<PlannedCharacter> RollPlan::nextOfText(const CodeText& text)
         problem_->line = found->line;
         return std::nullopt;
     }
-    return ofCode(code, text.clan, text.generation);
+    PlannedCharacter character = ofCode(code, text.clan, text.generation);
+    character.noted = std::move(found->noted);
+    return character;
 }
 
 std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)

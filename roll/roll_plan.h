@@ -12,11 +12,13 @@
 
 namespace crepomante::roll {
 
-// One character of a run: its setting texts and its code, whose seed rolls it.
+// One character of a run: its setting texts and its code, whose seed rolls it, and for a codes
+// text what the text says of its persona, which stands before what the code draws.
 struct PlannedCharacter {
     std::string_view clanText;
     std::string_view generationText;
     codes::CharacterCode code;
+    forms::NotedPersona noted = {};
 };
 
 // Which character comes where in a run, one after the other. A batch's character k has the seed

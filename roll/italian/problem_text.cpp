@@ -81,6 +81,12 @@ constexpr auto kProblems = std::to_array<Row>({
     {Kind::CodeTextReadFailedAtStart, {}, {}, "lettura non riuscita: {motivo}"},
     {Kind::CodeTextReadFailed, {}, {}, "lettura non riuscita dopo la riga {riga}: {motivo}"},
     {Kind::NoCodeInText, {}, {}, "nel testo non c'è nessun codice"},
+    {Kind::CodeTextIsPdf, {}, {},
+     "è un PDF: i codici si leggono dal suo testo, per esempio con "
+     "pdftotext FILE - | crepomante-roll --codes -"},
+    {Kind::UncheckedCode, {}, {},
+     "riga {riga}: il codice {testo} non ha il simbolo di controllo: un errore di battitura non "
+     "si vedrebbe"},
     {Kind::NamesUnreadable, {}, {}, "{motivo}"},
     {Kind::NamesTooLarge, {}, {}, "il file supera i {limite} MiB"},
     {Kind::NameTooLong, {}, {}, "riga {riga}: più di {limite} byte"},
@@ -124,6 +130,7 @@ constexpr auto kCommandProblems = std::to_array<std::pair<Command, std::string_v
      "SOURCE_DATE_EPOCH vuole un numero intero di secondi dal 1970, non {testo}"},
     {Command::CodeTextRefused, "--codes {testo}: {motivo}"},
     {Command::NamesFileRefused, "--names {testo}: {motivo}"},
+    {Command::CodeTextWarning, "attenzione: --codes {testo}: {motivo}"},
     {Command::BothFromStandardInput,
      "--names - e --codes - non possono leggere entrambi l'entrata standard"},
 });

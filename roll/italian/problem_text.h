@@ -31,8 +31,9 @@ struct CommandProblem {
         CardsToTerminal,
         CodesWithoutFile,
         BadSourceDateEpoch,
-        CodeTextRefused,        // texts[0]: the file; texts[1]: what is wrong with its text
-        NamesFileRefused,       // texts[0]: the file; texts[1]: what is wrong with it
+        CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
+        NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
+        CodeTextWarning,   // texts[0]: the file; texts[1]: what the text holds that may be wrong
         BothFromStandardInput,  // --names - beside --codes -
     };
     Kind kind;

@@ -126,17 +126,75 @@ TEST(CodeTextReader, AFailedReadIsAProblemWithTheLinesReadSoFar)
     EXPECT_EQ(readAll(failing).problem->kind, Problem::Kind::CodeTextReadFailedAtStart);
 }
 
-TEST(CodeTextReader, AMistypedCodeStopsTheTextAtItsLine)
+// One typing error costs one character, not the roster: the code is told and passed over.
+TEST(CodeTextReader, AMistypedCodeIsToldAndPassedOver)
 {
     const std::string text = kFirst + "\n\n0NQ1-B1P1-KQ8NR-7\n" + kSecond + "\n";
     StringSource source(text);
-    const Read read = readAll(source);
-    EXPECT_EQ(read.codes, std::vector<std::string>{kFirst});
-    ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->kind, Problem::Kind::BadCode);
-    EXPECT_EQ(read.problem->line, 3);
-    EXPECT_EQ(read.problem->text, "0NQ1-B1P1-KQ8NR-7");
-    EXPECT_EQ(read.problem->fault.kind, codes::CodeFault::Kind::CheckMismatch);
+    std::vector<Problem> told;
+    CodeTextReader reader(source, [&](const Problem& problem) { told.push_back(problem); });
+    std::vector<long> lines;
+    while (const auto found = reader.next())
+        lines.push_back(found->line);
+    EXPECT_EQ(lines, (std::vector<long>{1, 4}));
+    EXPECT_FALSE(reader.problem());
+    EXPECT_EQ(reader.passedOver(), 1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, Problem::Kind::BadCode);
+    EXPECT_EQ(told[0].line, 3);
+    EXPECT_EQ(told[0].text, "0NQ1-B1P1-KQ8NR-7");
+    EXPECT_EQ(told[0].fault.kind, codes::CodeFault::Kind::CheckMismatch);
+}
+
+struct Spelled {
+    const char* name;
+    std::string text;
+    std::vector<std::string> codes;
+    std::vector<Problem::Kind> told;
+};
+
+class CodeSpellingInTextTest : public testing::TestWithParam<Spelled> {};
+
+TEST_P(CodeSpellingInTextTest, ReadsWhatIsSurelyACode)
+{
+    StringSource source(GetParam().text);
+    std::vector<Problem::Kind> told;
+    CodeTextReader reader(source, [&](const Problem& problem) { told.push_back(problem.kind); });
+    std::vector<std::string> codes;
+    while (const auto found = reader.next())
+        codes.emplace_back(codes::textOf(codes::groupedCode(found->code)));
+    EXPECT_EQ(codes, GetParam().codes);
+    EXPECT_EQ(told, GetParam().told);
+}
+
+using K = Problem::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodeSpellingInTextTest,
+    testing::Values(Spelled{"lower_case_with_its_check", "0nq1-b1p1-kq8nr-6 Lucia\n", {kFirst}, {}},
+                    Spelled{"lower_case_words_that_look_like_a_code",
+                            "casa-mare-sabbi-a e " + kSecond,
+                            {kSecond},
+                            {}},
+                    Spelled{"lower_case_without_a_check_is_a_word",
+                            "dado-dado-dadod e " + kSecond,
+                            {kSecond},
+                            {}},
+                    Spelled{"capitals_without_a_check_are_told_once",
+                            "0NQ1-B1P1-KQ8NR\n28R8-FWMK-1QVJH\n",
+                            {kFirst, kSecond},
+                            {K::UncheckedCode}},
+                    Spelled{"capitals_that_do_not_read_are_told",
+                            "0NQ1-B1P1-KQ8NR-7 " + kSecond,
+                            {kSecond},
+                            {K::BadCode}}),
+    rowName);
+
+TEST(CodeTextReader, APdfFileIsToldForWhatItIs)
+{
+    const std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n" + kFirst;
+    StringSource source(pdf);
+    EXPECT_EQ(readAll(source).problem->kind, Problem::Kind::CodeTextIsPdf);
 }
 
 TEST(CodeTextReader, ATextWithoutACodeSaysSo)
