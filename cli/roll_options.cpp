@@ -406,13 +406,16 @@ std::string usageText()
             "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio) che\n"
             "vengono dal suo codice: lo stesso codice ridà lo stesso nome, anche con\n"
             "--names, purché il file dei nomi sia lo stesso. --codes trova i codici in\n"
-            "qualunque testo, come le schede salvate in Markdown, CSV o testo, o un elenco\n"
-            "scritto a mano.\n"
+            "qualunque testo, come le schede salvate in Markdown, CSV, JSON o testo, o un\n"
+            "elenco scritto a mano, e di ognuno tiene il nome e il tratto scritti accanto,\n"
+            "anche se corretti a mano; un codice che non si legge è detto con la sua riga e\n"
+            "saltato.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
             "riuscita, 2 riga di comando errata, file dei nomi o testo dei codici che non\n"
-            "vanno.\n";
+            "vanno, anche quando solo qualche codice del testo non si legge e gli altri\n"
+            "sono scritti.\n";
     return text;
 }
 
