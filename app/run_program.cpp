@@ -1,11 +1,11 @@
 #include "run_program.h"
 
 #include "app/display_check.h"
+#include "app/local_clock.h"
 #include "app/on_demand_translator.h"
 #include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
-#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/program_look.h"
 

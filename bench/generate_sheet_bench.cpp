@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <ctime>
 
+#include "app/local_clock.h"
 #include "generator/character_sheet.h"
 #include "generator/clock.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
-#include "app/local_clock.h"
 #include "generator/random_source.h"
 #include "generator/xoshiro_random_source.h"
 

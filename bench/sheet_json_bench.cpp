@@ -14,11 +14,11 @@
 #include <array>
 #include <string>
 
+#include "app/local_clock.h"
 #include "forms/sheet_json.h"
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
-#include "app/local_clock.h"
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"

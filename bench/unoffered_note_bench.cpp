@@ -6,19 +6,21 @@
 
 #include <string>
 
-#include "cli/roll_options.h"
+#include "roll/italian/problem_text.h"
+#include "roll/unoffered_note.h"
 
-namespace crepomante::cli {
+namespace crepomante::roll {
 namespace {
 
 void unofferedSettingsNoteOverDistinctTexts(benchmark::State& state)
 {
-    RollOptions options;
-    options.generations = {"9"};
+    Batch batch;
+    batch.generations = {"9"};
     for (long i = 0; i < state.range(0); ++i)
-        options.clans.push_back("clan" + std::to_string(i));
+        batch.clans.push_back("clan" + std::to_string(i));
+    const RollRequest request = std::move(batch);
     for (auto _ : state)
-        benchmark::DoNotOptimize(unofferedSettingsNote(options));
+        benchmark::DoNotOptimize(italian::sentenceFor(*unofferedNote(request)));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(unofferedSettingsNoteOverDistinctTexts)
@@ -27,4 +29,4 @@ BENCHMARK(unofferedSettingsNoteOverDistinctTexts)
     ->Complexity();
 
 }  // namespace
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll

@@ -1,6 +1,6 @@
 #include "cli/creation_time.h"
 
-#include "text/message_text.h"
+#include "roll/italian/problem_text.h"
 
 #include <charconv>
 #include <string_view>
@@ -19,12 +19,12 @@ CreationTime cardsCreationTime(const RollOptions& options, const char* sourceDat
                 ? std::from_chars(text.data(), end, seconds)
                 : std::from_chars_result{text.data(), std::errc::invalid_argument};
         if (error != std::errc() || stop != end || seconds > kLatestCreationTime)
-            return {std::nullopt, "SOURCE_DATE_EPOCH vuole un numero intero di secondi dal 1970, "
-                                  "non " +
-                                      text::quotedForMessage(text)};
+            return {std::nullopt, roll::italian::sentenceFor(roll::italian::CommandProblem{
+                                      roll::italian::CommandProblem::Kind::BadSourceDateEpoch,
+                                      {std::string(text)}})};
         return {seconds, {}};
     }
-    if (options.batchSeed || !options.codes.empty() || options.readsCodeText())
+    if (roll::repeats(options.request))
         return {0, {}};
     return {};
 }

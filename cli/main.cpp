@@ -1,18 +1,21 @@
 // crepomante-roll: rolls characters on the command line. This file only wires the pieces.
 #include "cli/card_output.h"
-#include "cli/code_text.h"
 #include "cli/creation_time.h"
 #include "cli/interruption.h"
 #include "cli/output_file.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
-#include "cli/roll_plan.h"
-#include "cli/system_error_text.h"
+#include "cli/text_file.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
+#include "roll/code_text_reader.h"
+#include "roll/italian/problem_text.h"
+#include "roll/italian/system_error_text.h"
+#include "roll/roll_plan.h"
+#include "roll/unoffered_note.h"
 #include "text/message_text.h"
 
 #include "generator/character_sheet.h"
@@ -26,6 +29,7 @@
 
 using namespace crepomante;
 using namespace crepomante::cli;
+using roll::italian::systemErrorText;
 
 namespace {
 
@@ -48,15 +52,25 @@ std::uint64_t systemBatchSeed()
 // Rolls every character of the plan and hands it with its name, hook and grouped code to add,
 // which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress, Add&& add)
+void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress, Add&& add)
 {
     const codes::NameSource names = options.nameSource();
     NpcPersona persona;
     long done = 0;
-    while (const std::optional<PlannedCharacter> character = plan.next()) {
+    while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
         codes::rollPersonaInto(character->code.seed, names, persona);
+        // What notes say of a character stands: a name edited there is the character's now.
+        if (names.kind != codes::NameSource::Kind::None) {
+            const forms::NotedPersona& noted = character->noted;
+            if (noted.name)
+                persona.name = *noted.name;
+            if (noted.manner)
+                persona.manner = *noted.manner;
+            if (noted.want)
+                persona.want = *noted.want;
+        }
         if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
         progress.done(++done);
@@ -64,17 +78,30 @@ void rollAll(const RollOptions& options, RollPlan& plan, ProgressLine& progress,
 }
 
 // What is wrong with the --codes text, told as a fault of the command's input.
-int codesRefused(const RollOptions& options, const std::string& problem)
+int codesRefused(const RollOptions& options, const roll::Problem& problem)
 {
-    tell("--codes " + text::quotedForMessage(options.codesPath) + ": " + problem);
+    tell(roll::italian::sentenceFor(
+        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CodeTextRefused,
+                                      {options.codesPath, roll::italian::sentenceFor(problem)}}));
     return kBadUse;
 }
 
-// A --codes text that stops the run (a code that does not read, no code at all) is told after
-// whatever went to standard output, and an --output file is left as it was.
-int planStatus(const RollOptions& options, const RollPlan& plan)
+// A --codes text that stops the run (no code at all, a failed read) is told after whatever went
+// to standard output, and an --output file is left as it was.
+int planStatus(const RollOptions& options, const roll::RollPlan& plan)
 {
-    return plan.problem().empty() ? 0 : codesRefused(options, plan.problem());
+    return plan.problem() ? codesRefused(options, *plan.problem()) : 0;
+}
+
+// What a --codes text holds that is told as the run goes: a code it passes over, a code without
+// its check symbol.
+void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
+{
+    using Kind = roll::italian::CommandProblem::Kind;
+    const Kind kind = problem.kind == roll::Problem::Kind::UncheckedCode ? Kind::CodeTextWarning
+                                                                         : Kind::CodeTextRefused;
+    tell(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        kind, {options.codesPath, roll::italian::sentenceFor(problem)}}));
 }
 
 // Why the output could not be written, for a message: the file it names (standard output
@@ -113,16 +140,23 @@ int committed(OutputFile& file, const std::string& path)
     return kWriteFailed;
 }
 
-int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, ProgressLine& progress)
+// A text about the output, after the file it names (standard output has no name).
+std::string aboutOutput(const std::string& path, const std::string& text)
 {
-    const std::unique_ptr<OutputFile> file = openOutput(options.outputPath);
-    if (!file)
+    return path.empty() ? text : text::quotedForMessage(path) + ": " + text;
+}
+
+int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& plan,
+              ProgressLine& progress)
+{
+    std::unique_ptr<OutputFile> file;
+    if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
         return kWriteFailed;
     std::string problem;
-    cardFile.fd = file->fd();
+    cardFile.fd = file ? file->fd() : STDOUT_FILENO;
     const std::unique_ptr<CardDocument> cards = openCardDocument(cardFile, problem);
     if (!cards) {
-        tell(text::quotedForMessage(options.outputPath) + ": " + problem);
+        tell(aboutOutput(options.outputPath, problem));
         return kWriteFailed;
     }
     bool written = true;
@@ -135,15 +169,15 @@ int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, Pro
     if (!written) {
         tell(cards->writeError() != 0
                  ? writeFailure(options.outputPath, cards->writeError())
-                 : text::quotedForMessage(options.outputPath) + ": il PDF non si può completare");
+                 : aboutOutput(options.outputPath, "il PDF non si può completare"));
         return kWriteFailed;
     }
-    if (const int status = planStatus(options, plan); status != 0)
+    if (const int status = planStatus(options, plan); status != 0 || !file)
         return status;
     return committed(*file, options.outputPath);
 }
 
-int rollForm(const RollOptions& options, RollPlan& plan, ProgressLine& progress)
+int rollForm(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress)
 {
     const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
     std::unique_ptr<OutputFile> file;
@@ -187,6 +221,12 @@ int main(int argc, char** argv)
 
     const RollOptions& options = command.options;
     CardFile cardFile{-1, options.paper, {}};
+    // A PDF goes to standard output only when that is a pipe or a file: `| lp` prints it.
+    if (options.format->isCards() && options.outputPath.empty() && ::isatty(STDOUT_FILENO)) {
+        tell(roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsToTerminal}));
+        return kBadUse;
+    }
     if (options.format->isCards()) {
         const CreationTime created = cardsCreationTime(options, std::getenv("SOURCE_DATE_EPOCH"));
         if (!created.problem.empty()) {
@@ -195,21 +235,28 @@ int main(int argc, char** argv)
         }
         cardFile.creationTime = created.seconds;
     }
-    if (const auto note = unofferedSettingsNote(options))
-        tell(*note);
-    std::unique_ptr<CodeText> codeText;
+    if (const auto note = roll::unofferedNote(options.request))
+        tell(roll::italian::sentenceFor(*note));
+    std::unique_ptr<FileSource> codeSource;
+    std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {
-        std::string problem;
-        codeText = CodeText::open(options.codesPath, problem);
-        if (!codeText)
+        roll::Problem problem{roll::Problem::Kind::CodeTextUnreadable};
+        codeSource = FileSource::open(options.codesPath, problem.error);
+        if (!codeSource)
             return codesRefused(options, problem);
+        codeText.emplace(*codeSource,
+                         [&](const roll::Problem& problem) { tellOfCodeText(options, problem); });
     }
-    RollPlan plan(options, options.batchSeed ? *options.batchSeed : systemBatchSeed(),
-                  codeText.get());
+    const auto* batch = std::get_if<roll::Batch>(&options.request);
+    roll::RollPlan plan(options.request, batch && batch->seed ? *batch->seed : systemBatchSeed(),
+                        codeText ? &*codeText : nullptr);
     // A --codes text tells its length only at its end: its run shows no progress.
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
                           total.value_or(0));
-    return options.format->isCards() ? rollCards(options, cardFile, plan, progress)
-                                     : rollForm(options, plan, progress);
+    const int status = options.format->isCards() ? rollCards(options, cardFile, plan, progress)
+                                                 : rollForm(options, plan, progress);
+    // The codes a text held that did not read were told, and the others written: the run did
+    // not do all it was asked.
+    return status == 0 && codeText && codeText->passedOver() > 0 ? kBadUse : status;
 }

@@ -13,11 +13,11 @@ std::span<const OutputFormat> outputFormats()
 {
     // clang-format off
     static constexpr std::array<OutputFormat, 5> kFormats = {{
-        {"text",     "una scheda da leggere per personaggio (se manca)",  &forms::makeForm<forms::SheetTextWriter>},
-        {"json",     "un oggetto JSON per riga",                           &forms::makeForm<forms::SheetJsonWriter>},
-        {"csv",      "una riga per personaggio, sotto una d'intestazione", &forms::makeForm<forms::SheetCsvWriter>},
-        {"markdown", "una scheda in Markdown per personaggio",             &forms::makeForm<forms::SheetMarkdownWriter>},
-        {"pdf",      "quattro schede per pagina (vuole --output)",         nullptr},
+        {"text",     "",   "una scheda da leggere per personaggio (se manca)",  &forms::makeForm<forms::SheetTextWriter>},
+        {"json",     "",   "un oggetto JSON per riga",                           &forms::makeForm<forms::SheetJsonWriter>},
+        {"csv",      "",   "una riga per personaggio, sotto una d'intestazione", &forms::makeForm<forms::SheetCsvWriter>},
+        {"markdown", "md", "una scheda in Markdown per personaggio",             &forms::makeForm<forms::SheetMarkdownWriter>},
+        {"pdf",      "",   "quattro schede per pagina (su un terminale vuole --output)", nullptr},
     }};
     // clang-format on
     return kFormats;

@@ -12,6 +12,7 @@ namespace crepomante::cli {
 // writer of a form that goes to a byte stream (none for the PDF cards, a document of their own).
 struct OutputFormat {
     std::string_view name;
+    std::string_view alias;  // another name it answers to, shorter; none when empty
     std::string_view description;
     std::unique_ptr<forms::WrittenForm> (*makeWriter)();
 

@@ -1,10 +1,9 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
-#include "cli/names_file.h"
-#include "cli/setting_values.h"
-#include "codes/seed_mixing.h"
-#include "text/message_text.h"
+#include "cli/text_file.h"
+#include "roll/italian/problem_text.h"
+#include "roll/names_file.h"
 #include "text/utf8.h"
 
 #include "generator/sheet_vocabulary.h"
@@ -14,11 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdio>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,10 +23,17 @@ using namespace Qt::StringLiterals;
 namespace crepomante::cli {
 namespace {
 
+// The three ways to ask for characters, as the synopsis shows them: a batch, typed codes, or the
+// codes of a text.
+enum Form : unsigned { kBatch = 1, kCodes = 2, kCodeText = 4, kEveryForm = 7 };
+
 struct OptionRow {
     QStringList names;
     const char* valueName;  // nullptr for a flag
     std::string description;
+    unsigned forms = 0;     // where the synopsis shows it; a flag alone is shown on its own line
+    unsigned required = 0;  // where it is needed (shown without brackets)
+    bool repeated = false;  // shown as VALUE...
 };
 
 std::string listed(std::span<const std::string_view> texts)
@@ -58,12 +61,14 @@ std::string formatDescriptions()
 {
     std::string text;
     for (const OutputFormat& format : outputFormats())
-        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) + ": " +
+        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) +
+                (format.alias.empty() ? "" : " (o " + std::string(format.alias) + ")") + ": " +
                 std::string(format.description);
     return text;
 }
 
 // One table for the parser and the usage text, so that the two cannot drift apart.
+// clang-format off
 const std::array<OptionRow, 12>& optionRows()
 {
     static const std::array<OptionRow, 12> rows = {{
@@ -71,35 +76,44 @@ const std::array<OptionRow, 12>& optionRows()
          "TESTO",
          "il clan: " + listed(kOfferedClans) +
              "; maiuscole e minuscole si equivalgono; anche più d'uno, separati da virgole, o "
-             "tutti"},
+             "tutti",
+         kEveryForm, kBatch},
         {{u"generation"_s},
          "TESTO",
          "la generazione, da " + std::string(kOfferedGenerations.front()) + " a " +
              std::string(kOfferedGenerations.back()) +
-             "; anche più d'una, separate da virgole, un intervallo come 8-10, o tutte"},
-        {{u"count"_s}, "N", "quanti personaggi, da 1 a 10000000 (se manca: 1)"},
+             "; anche più d'una, separate da virgole, un intervallo come 8-10, o tutte",
+         kEveryForm, kBatch},
+        {{u"count"_s}, "N", "quanti personaggi, da 1 a " + std::to_string(roll::kMaxCount) + " (se manca: 1)",
+         kBatch},
         {{u"seed"_s},
          "TESTO",
-         "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi"},
-        {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)"},
+         "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi",
+         kBatch},
+        {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)",
+         kCodes, kCodes, true},
         {{u"codes"_s},
          "FILE",
          "rifà i personaggi di ogni codice che il testo in FILE contiene, nell'ordine (- per "
-         "l'entrata standard)"},
+         "l'entrata standard)",
+         kCodeText, kCodeText},
         {{u"names"_s},
          "FILE",
          "i nomi da FILE, uno per riga, invece di quelli del programma; nessuno: senza nomi né "
-         "tratti"},
-        {{u"format"_s}, "FORMATO", formatDescriptions()},
+         "tratti",
+         kEveryForm},
+        {{u"format"_s}, "FORMATO", formatDescriptions(), kEveryForm},
         {{u"output"_s},
          "FILE",
-         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)"},
-        {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf"},
+         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)",
+         kEveryForm},
+        {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf", kEveryForm},
         {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
         {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
     }};
     return rows;
 }
+// clang-format on
 
 // A description cut at blanks into lines that end before the 80th column, each after the first
 // indented to the description column.
@@ -130,9 +144,11 @@ std::string dashed(const QString& name)
     return (name.size() == 1 ? "-" : "--") + argumentBytes(name);
 }
 
-std::string quoted(std::string_view text)
+using Command = roll::italian::CommandProblem::Kind;
+
+std::string sentence(Command kind, std::vector<std::string> texts = {})
 {
-    return text::quotedForMessage(text);
+    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, std::move(texts)});
 }
 
 RollCommand refuse(std::string problem)
@@ -150,39 +166,34 @@ std::string parseProblem(const QCommandLineParser& parser, const QStringList& ar
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        std::string names;
+        std::vector<std::string> names;
         for (const QString& name : unknown)
-            names += (names.empty() ? "" : ", ") + quoted(dashed(name));
-        return (unknown.size() == 1 ? "opzione sconosciuta: " : "opzioni sconosciute: ") + names;
+            names.push_back(dashed(name));
+        return sentence(Command::UnknownOptions, std::move(names));
     }
     for (const OptionRow& row : optionRows()) {
         for (const QString& name : row.names) {
             const QString spelled = QString::fromStdString(dashed(name));
             if (row.valueName && !arguments.isEmpty() && arguments.last() == spelled)
-                return "manca il valore di " + dashed(name);
+                return sentence(Command::MissingValue, {dashed(name)});
             const auto givesValue = [&](const QString& a) { return a.startsWith(spelled + u'='); };
             if (!row.valueName && std::ranges::any_of(arguments, givesValue))
-                return dashed(name) + " non vuole un valore";
+                return sentence(Command::ValueRefused, {dashed(name)});
         }
     }
-    return "riga di comando non valida: " + quoted(argumentBytes(parser.errorText()));
-}
-
-std::optional<long> countFrom(std::string_view text)
-{
-    long count = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;  // from_chars would take a minus sign
-    const auto [stop, error] = std::from_chars(text.data(), end, count);
-    if (error != std::errc() || stop != end || count < 1 || count > kMaxCount)
-        return std::nullopt;
-    return count;
+    return sentence(Command::UnreadableCommandLine, {argumentBytes(parser.errorText())});
 }
 
 std::string valueOf(const QCommandLineParser& parser, const QString& name)
 {
     return argumentBytes(parser.value(name));
+}
+
+std::optional<std::string> givenValueOf(const QCommandLineParser& parser, const QString& name)
+{
+    if (!parser.isSet(name))
+        return std::nullopt;
+    return valueOf(parser, name);
 }
 
 std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QString& name)
@@ -193,34 +204,23 @@ std::vector<std::string> valuesOf(const QCommandLineParser& parser, const QStrin
     return values;
 }
 
-// Every value that the texts of a repeatable setting stand for, in their order.
-std::vector<std::string> settingValuesOf(const QCommandLineParser& parser, const QString& name,
-                                         std::vector<std::string> (*valuesOfText)(std::string_view))
-{
-    std::vector<std::string> values;
-    for (const std::string& text : valuesOf(parser, name)) {
-        std::vector<std::string> more = valuesOfText(text);
-        values.insert(values.end(), std::make_move_iterator(more.begin()),
-                      std::make_move_iterator(more.end()));
-    }
-    return values;
-}
-
 // The form, the file and the paper. Each read function gives the problem, or "" when all is well.
 std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 {
     if (parser.isSet(u"format"_s)) {
         const std::string text = valueOf(parser, u"format"_s);
         const auto formats = outputFormats();
-        const auto found = std::ranges::find(formats, std::string_view(text), &OutputFormat::name);
+        const auto found = std::ranges::find_if(formats, [&](const OutputFormat& format) {
+            return text == format.name || (!format.alias.empty() && text == format.alias);
+        });
         if (found == formats.end())
-            return "formato sconosciuto: " + quoted(text) + " (" + formatNames() + ")";
+            return sentence(Command::UnknownFormat, {text, formatNames()});
         options.format = &*found;
     }
     if (parser.isSet(u"output"_s)) {
         options.outputPath = valueOf(parser, u"output"_s);
         if (options.outputPath.empty())
-            return "--output vuole il nome di un file";
+            return sentence(Command::OutputWithoutName);
         // As most tools read it; a file of that name is ./-.
         if (options.outputPath == "-")
             options.outputPath.clear();
@@ -230,154 +230,37 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         if (text == "letter")
             options.paper = Paper::Letter;
         else if (text != "a4")
-            return "carta sconosciuta: " + quoted(text) + " (a4 o letter)";
+            return sentence(Command::UnknownPaper, {text});
         if (!options.format->isCards())
-            return "--paper va solo con --format pdf";
-    }
-    if (options.format->isCards() && options.outputPath.empty())
-        return "--format pdf vuole --output FILE: le schede in PDF non vanno sull'uscita standard";
-    return {};
-}
-
-std::string readBatch(const QCommandLineParser& parser, RollOptions& options)
-{
-    constexpr std::string_view kMore = "; per saperne di più: crepomante-roll --help";
-    if (options.clans.empty())
-        return "manca l'opzione --clan" + std::string(kMore);
-    if (options.generations.empty())
-        return "manca l'opzione --generation" + std::string(kMore);
-    if (parser.isSet(u"count"_s)) {
-        const std::string text = valueOf(parser, u"count"_s);
-        const std::optional<long> count = countFrom(text);
-        if (!count)
-            return "--count vuole un numero intero da 1 a 10000000, non " + quoted(text);
-        options.count = *count;
-    }
-    if (parser.isSet(u"seed"_s))
-        options.batchSeed = codes::batchSeedOf(valueOf(parser, u"seed"_s));
-    return {};
-}
-
-// A code's part that names no offered value takes the one text given for it; a text given beside
-// a code that names its own value would be left unused, and is refused rather than ignored.
-std::string checkPart(const codes::CharacterCode& code, bool unoffered, std::string_view option,
-                      std::string_view what, const std::vector<std::string>& texts,
-                      bool textOffered)
-{
-    const std::string named(codes::textOf(codes::groupedCode(code)));
-    if (unoffered && texts.empty())
-        return "il codice " + named + " ha " + std::string(what) + " fuori elenco: manca " +
-               std::string(option) + " con il suo testo";
-    if (unoffered && textOffered)
-        return "il codice " + named + " ha " + std::string(what) + " fuori elenco, ma " +
-               quoted(texts.front()) + " è nell'elenco";
-    if (!unoffered && !texts.empty())
-        return std::string(option) + " accanto al codice " + named + ", che porta già " +
-               std::string(what);
-    return {};
-}
-
-// What neither --code nor --codes goes with: a batch's own options, and more than one text for a
-// code's part.
-std::string codeRunProblem(const QCommandLineParser& parser, const RollOptions& options,
-                           const std::string& option)
-{
-    for (const QString& name : {u"count"_s, u"seed"_s})
-        if (parser.isSet(name))
-            return option + " non si combina con " + dashed(name);
-    if (options.clans.size() > 1)
-        return option + " non si combina con più di un --clan";
-    if (options.generations.size() > 1)
-        return option + " non si combina con più di un --generation";
-    return {};
-}
-
-std::string readCodes(const QCommandLineParser& parser, RollOptions& options)
-{
-    if (std::string problem = codeRunProblem(parser, options, "--code"); !problem.empty())
-        return problem;
-
-    const bool clanOffered =
-        !options.clans.empty() && codes::clanPartOf(options.clans.front()) != codes::kUnofferedClan;
-    const bool generationOffered =
-        !options.generations.empty() &&
-        codes::generationPartOf(options.generations.front()) != codes::kUnofferedGeneration;
-    for (const std::string& text : valuesOf(parser, u"code"_s)) {
-        std::string problem;
-        const std::optional<codes::CharacterCode> code = codes::readCode(text, problem);
-        if (!code)
-            return "codice non valido: " + quoted(text) + ": " + problem;
-        problem = checkPart(*code, code->clan == codes::kUnofferedClan, "--clan", "il suo clan",
-                            options.clans, clanOffered);
-        if (problem.empty())
-            problem =
-                checkPart(*code, code->generation == codes::kUnofferedGeneration, "--generation",
-                          "la sua generazione", options.generations, generationOffered);
-        if (!problem.empty())
-            return problem;
-        options.codes.push_back(*code);
+            return sentence(Command::PaperWithoutCards);
     }
     return {};
 }
 
-// The distinct texts of a list that are not offered, in the order first given: the first few
-// to name, and how many there are. One pass with a set, since a command line may hold tens of
-// thousands of texts.
-struct DistinctTexts {
-    static constexpr std::size_t kNamed = 5;
-    std::vector<std::string_view> named;
-    std::size_t count = 0;
-};
-
-template <typename Unoffered>
-DistinctTexts distinctUnoffered(const std::vector<std::string>& texts, Unoffered unoffered)
+// What to roll: the settings as typed, read by roll/.
+std::string readRequest(const QCommandLineParser& parser, RollOptions& options)
 {
-    DistinctTexts distinct;
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& text : texts) {
-        if (!unoffered(text) || !seen.insert(text).second)
-            continue;
-        if (distinct.named.size() < DistinctTexts::kNamed)
-            distinct.named.emplace_back(text);
-        ++distinct.count;
+    roll::RequestTexts texts;
+    texts.clans = valuesOf(parser, u"clan"_s);
+    texts.generations = valuesOf(parser, u"generation"_s);
+    texts.count = givenValueOf(parser, u"count"_s);
+    texts.seed = givenValueOf(parser, u"seed"_s);
+    texts.codes = valuesOf(parser, u"code"_s);
+    texts.codeText = parser.isSet(u"codes"_s);
+    roll::Outcome<roll::RollRequest> request = roll::readRequest(texts);
+    if (!request)
+        return roll::italian::sentenceFor(request.problem());
+    options.request = std::move(*request);
+    if (texts.codeText) {
+        options.codesPath = valueOf(parser, u"codes"_s);
+        if (options.codesPath.empty())
+            return sentence(Command::CodesWithoutFile);
     }
-    return distinct;
-}
-
-// "a", "b", "c", "d", "e" e altri 7
-std::string quotedList(const DistinctTexts& texts)
-{
-    std::string list;
-    for (const std::string_view text : texts.named)
-        list += (list.empty() ? "" : ", ") + quoted(text);
-    if (const std::size_t more = texts.count - texts.named.size(); more > 0)
-        list += " e " + std::string(more == 1 ? "un altro" : "altri " + std::to_string(more));
-    return list;
-}
-
-// The codes of a text are known only as it is read: a --clan or --generation beside it serves the
-// codes whose part is other text, so it must be such a text itself.
-std::string readCodeText(const QCommandLineParser& parser, RollOptions& options)
-{
-    if (parser.isSet(u"code"_s))
-        return "--codes non si combina con --code";
-    if (std::string problem = codeRunProblem(parser, options, "--codes"); !problem.empty())
-        return problem;
-    if (!options.clans.empty() && codes::clanPartOf(options.clans.front()) != codes::kUnofferedClan)
-        return "--clan accanto a --codes vale per i codici con il clan fuori elenco, ma " +
-               quoted(options.clans.front()) + " è nell'elenco";
-    if (!options.generations.empty() &&
-        codes::generationPartOf(options.generations.front()) != codes::kUnofferedGeneration)
-        return "--generation accanto a --codes vale per i codici con la generazione fuori elenco, "
-               "ma " +
-               quoted(options.generations.front()) + " è nell'elenco";
-    options.codesPath = valueOf(parser, u"codes"_s);
-    if (options.codesPath.empty())
-        return "--codes vuole il nome di un file, o - per l'entrata standard";
     return {};
 }
 
-// "nessuno" leaves the characters without names and hooks; any other value is a file of names.
+// "nessuno" leaves the characters without names and hooks; any other value is a file of names,
+// or standard input for "-".
 std::string readNames(const QCommandLineParser& parser, RollOptions& options)
 {
     if (!parser.isSet(u"names"_s))
@@ -387,10 +270,21 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
         options.names = codes::NameSource::Kind::None;
         return {};
     }
-    std::string problem;
-    std::optional<std::vector<std::string>> names = readNamesFile(path, problem);
+    if (path == "-" && options.readsCodeText() && options.codesPath == "-")
+        return sentence(Command::BothFromStandardInput);
+    const auto refused = [&](const roll::Problem& problem) {
+        return sentence(Command::NamesFileRefused, {path, roll::italian::sentenceFor(problem)});
+    };
+    // One byte past the limit is enough to tell that the file is too large.
+    const FileText file = readFileText(path, roll::kMaxNamesBytes + 1);
+    if (file.error != 0) {
+        roll::Problem problem{roll::Problem::Kind::NamesUnreadable};
+        problem.error = file.error;
+        return refused(problem);
+    }
+    roll::Outcome<std::vector<std::string>> names = roll::namesOf(file.text);
     if (!names)
-        return "--names " + quoted(path) + ": " + problem;
+        return refused(names.problem());
     options.names = codes::NameSource::Kind::FullNames;
     options.fullNames = std::move(*names);
     return {};
@@ -425,16 +319,12 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
         return command;
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
-        return refuse("argomento inatteso: " + quoted(argumentBytes(stray.first())));
+        return refuse(sentence(Command::StrayArgument, {argumentBytes(stray.first())}));
 
     RollOptions& options = command.options;
-    options.clans = settingValuesOf(parser, u"clan"_s, clanValues);
-    options.generations = settingValuesOf(parser, u"generation"_s, generationValues);
     std::string problem = readOutput(parser, options);
     if (problem.empty())
-        problem = parser.isSet(u"codes"_s)  ? readCodeText(parser, options)
-                  : parser.isSet(u"code"_s) ? readCodes(parser, options)
-                                            : readBatch(parser, options);
+        problem = readRequest(parser, options);
     if (problem.empty())
         problem = readNames(parser, options);
     if (!problem.empty())
@@ -442,19 +332,62 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
     return command;
 }
 
+namespace {
+
+// One form of the synopsis: the program's name, then the options that form needs and those it
+// takes, each in the table's order, cut before the 80th column and carried on under the first.
+std::string synopsisLine(std::string_view opening, Form form)
+{
+    constexpr std::size_t kLastColumn = 79;
+    const std::string program = std::string(opening) + "crepomante-roll ";
+    std::vector<std::string> items;
+    for (const bool needed : {true, false}) {
+        for (const OptionRow& row : optionRows()) {
+            if (!(row.forms & form) || ((row.required & form) != 0) != needed)
+                continue;
+            std::string item = dashed(row.names.back());
+            if (row.valueName)
+                item += std::string(" ") + row.valueName + (row.repeated ? "..." : "");
+            items.push_back(needed ? item : "[" + item + "]");
+        }
+    }
+    std::string text = program;
+    std::size_t at = program.size();
+    for (const std::string& item : items) {
+        if (at > program.size() && at + 1 + item.size() > kLastColumn) {
+            text += '\n' + std::string(program.size(), ' ');
+            at = program.size();
+        } else if (at > program.size()) {
+            text += ' ';
+            ++at;
+        }
+        text += item;
+        at += item.size();
+    }
+    return text + '\n';
+}
+
+}  // namespace
+
 std::string usageText()
 {
     constexpr std::size_t kDescriptionColumn = 22;
-    std::string text =
-        "Uso: crepomante-roll --clan TESTO --generation TESTO [--count N] [--seed TESTO]\n"
-        "                     [--format FORMATO] [--output FILE] [--paper CARTA]\n"
-        "     crepomante-roll --code CODICE... [--format FORMATO] [--output FILE]\n"
-        "     crepomante-roll --codes FILE [--format FORMATO] [--output FILE]\n"
-        "\n"
-        "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
-        "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
-        "\n"
-        "Opzioni:\n";
+    std::string text = synopsisLine("Uso: ", kBatch) + synopsisLine("     ", kCodes) +
+                       synopsisLine("     ", kCodeText);
+    // A flag is a form of its own: -h | --help.
+    for (const OptionRow& row : optionRows()) {
+        if (row.valueName)
+            continue;
+        std::string names;
+        for (const QString& name : row.names)
+            names += (names.empty() ? "" : " | ") + dashed(name);
+        text += "     crepomante-roll " + names + '\n';
+    }
+    text += "\n"
+            "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
+            "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
+            "\n"
+            "Opzioni:\n";
     for (const OptionRow& row : optionRows()) {
         std::string line = "  ";
         for (const QString& name : row.names)
@@ -473,43 +406,17 @@ std::string usageText()
             "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio) che\n"
             "vengono dal suo codice: lo stesso codice ridà lo stesso nome, anche con\n"
             "--names, purché il file dei nomi sia lo stesso. --codes trova i codici in\n"
-            "qualunque testo, come le schede salvate in Markdown, CSV o testo, o un elenco\n"
-            "scritto a mano.\n"
+            "qualunque testo, come le schede salvate in Markdown, CSV, JSON o testo, o un\n"
+            "elenco scritto a mano, e di ognuno tiene il nome e il tratto scritti accanto,\n"
+            "anche se corretti a mano; un codice che non si legge è detto con la sua riga e\n"
+            "saltato.\n"
             "\n"
             "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
             "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
             "riuscita, 2 riga di comando errata, file dei nomi o testo dei codici che non\n"
-            "vanno.\n";
+            "vanno, anche quando solo qualche codice del testo non si legge e gli altri\n"
+            "sono scritti.\n";
     return text;
-}
-
-std::optional<std::string> unofferedSettingsNote(const RollOptions& options)
-{
-    const DistinctTexts clans = distinctUnoffered(options.clans, [](const std::string& text) {
-        return codes::clanPartOf(text) == codes::kUnofferedClan;
-    });
-    const DistinctTexts generations =
-        distinctUnoffered(options.generations, [](const std::string& text) {
-            return codes::generationPartOf(text) == codes::kUnofferedGeneration;
-        });
-    if (clans.count == 0 && generations.count == 0)
-        return std::nullopt;
-
-    std::string note = "attenzione: ";
-    if (clans.count == 1)
-        note += quotedList(clans) + " non è uno dei sette clan";
-    else if (clans.count > 1)
-        note += quotedList(clans) + " non sono tra i sette clan";
-    if (clans.count > 0 && generations.count > 0)
-        note += " e ";
-    if (generations.count == 1)
-        note += "la generazione " + quotedList(generations) + " non è tra quelle da 14 a 5";
-    else if (generations.count > 1)
-        note += "le generazioni " + quotedList(generations) + " non sono tra quelle da 14 a 5";
-    note += options.characters() == 1 && !options.readsCodeText()
-                ? "; la scheda può restare in parte vuota"
-                : "; le schede possono restare in parte vuote";
-    return note;
 }
 
 }  // namespace crepomante::cli

@@ -1,7 +1,6 @@
 #include "codes/character_code.h"
 
 #include "generator/sheet_vocabulary.h"
-#include "text/message_text.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 // The check symbol's own five, for 32 to 36.
 constexpr std::string_view kCheckOnly = "*~$=U";
 constexpr std::uint64_t kCheckModulus = 37;
-constexpr std::size_t kDigits = 13;
+constexpr std::size_t kDigits = kCodeDigits;
 constexpr int kDigitBits = 5;
 
 // The value of one character of a code, 0 to 36, or -1 for none; upper and lower case alike, and
@@ -113,7 +112,7 @@ GroupedCode groupedCode(const CharacterCode& code)
     return grouped;
 }
 
-std::optional<CharacterCode> readCode(std::string_view text, std::string& problem)
+CodeReading readCode(std::string_view text)
 {
     std::uint64_t value = 0;
     std::size_t symbols = 0;
@@ -135,17 +134,13 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
         const int symbol =
             step.length == 1 ? int{kSymbolValues[static_cast<unsigned char>(character[0])]} : -1;
         if (symbol < 0) {
-            problem = text::quotedForMessage(character) + " non è un carattere dei codici";
-            return std::nullopt;
+            return {std::nullopt, {CodeFault::Kind::ForeignCharacter, std::string(character)}};
         }
         if (symbols == 0 && symbol > 0xF) {
-            problem = "il primo carattere va da 0 a F";
-            return std::nullopt;
+            return {std::nullopt, {CodeFault::Kind::FirstAboveF}};
         }
         if (symbols < kDigits && symbol >= static_cast<int>(kAlphabet.size())) {
-            problem = text::quotedForMessage(character) +
-                      " può essere solo il simbolo di controllo, l'ultimo carattere";
-            return std::nullopt;
+            return {std::nullopt, {CodeFault::Kind::CheckSymbolInside, std::string(character)}};
         }
         if (symbols < kDigits)
             value = value << kDigitBits | static_cast<std::uint8_t>(symbol);
@@ -156,29 +151,22 @@ std::optional<CharacterCode> readCode(std::string_view text, std::string& proble
     // Four groups of 13, the last of one symbol: the printed layout with a symbol left out, which
     // would otherwise read, unchecked, as another code in the form printed before.
     if (symbols == kDigits && groups == 4 && groupLength == 1) {
-        problem = "errore di battitura: manca un carattere prima del simbolo di controllo";
-        return std::nullopt;
+        return {std::nullopt, {CodeFault::Kind::SymbolLeftOut}};
     }
     if (symbols != kDigits && symbols != kDigits + 1) {
-        problem = "un codice ha 14 caratteri (13 senza il simbolo di controllo), trattini e "
-                  "spazi a parte, non " +
-                  std::to_string(symbols);
-        return std::nullopt;
+        return {std::nullopt, {CodeFault::Kind::WrongLength, {}, static_cast<unsigned>(symbols)}};
     }
     if (check >= 0 && static_cast<std::uint64_t>(check) != value % kCheckModulus) {
-        problem = "errore di battitura: il simbolo di controllo non corrisponde";
-        return std::nullopt;
+        return {std::nullopt, {CodeFault::Kind::CheckMismatch}};
     }
     CharacterCode code;
     code.clan = static_cast<unsigned>(value >> 61);
     code.generation = static_cast<unsigned>(value >> kSeedBits) & 0xF;
     code.seed = value & kSeedMask;
     if (code.generation >= 10 && code.generation < kUnofferedGeneration) {
-        problem = "la parte della generazione, " + std::to_string(code.generation) +
-                  ", non corrisponde a nessuna generazione";
-        return std::nullopt;
+        return {std::nullopt, {CodeFault::Kind::UnusedGeneration, {}, code.generation}};
     }
-    return code;
+    return {code, {}};
 }
 
 }  // namespace crepomante::codes

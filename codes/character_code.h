@@ -48,6 +48,7 @@ unsigned generationPartOf(std::string_view text);
 std::string_view offeredClan(unsigned part);
 std::string_view offeredGeneration(unsigned part);
 
+inline constexpr std::size_t kCodeDigits = 13;         // the value's symbols, the check apart
 inline constexpr std::size_t kGroupedCodeLength = 17;  // 13 characters, 3 hyphens, the check
 using GroupedCode = std::array<char, kGroupedCodeLength>;
 
@@ -59,12 +60,34 @@ inline std::string_view textOf(const GroupedCode& grouped)
     return {grouped.data(), grouped.size()};
 }
 
+// Why a text does not read as a code.
+struct CodeFault {
+    enum class Kind {
+        None,
+        ForeignCharacter,   // character is none of the codes' alphabet
+        FirstAboveF,        // the first symbol does not fit in 64 bits
+        CheckSymbolInside,  // character may only be the check symbol, the last
+        SymbolLeftOut,      // the printed layout with one symbol left out before the check
+        WrongLength,        // number symbols, not 13 or 14
+        CheckMismatch,      // the check symbol does not match: a typing error
+        UnusedGeneration,   // number is a generation part that names no generation (10 to 14)
+    };
+    Kind kind = Kind::None;
+    std::string character;  // as typed: one UTF-8 character, or one byte that is not UTF-8
+    unsigned number = 0;
+};
+
+struct CodeReading {
+    std::optional<CharacterCode> code;
+    CodeFault fault;  // when there is no code
+};
+
 // Reads a code back, as people type it: case does not matter, hyphens, en and em dashes and blanks
 // are skipped, I and L read as 1 and O as 0. 14 characters end in the check symbol; 13, the form
-// printed before codes had one, read without it. Nothing, with the reason in problem (one line,
-// without the code itself), when the text has not 13 or 14 such characters, holds one outside the
-// alphabet, does not fit in 64 bits or has a check symbol that does not match (a typing error),
-// or when the generation part is one of the unused 10 to 14.
-std::optional<CharacterCode> readCode(std::string_view text, std::string& problem);
+// printed before codes had one, read without it. No code, and the fault, when the text has not 13
+// or 14 such characters, holds one outside the alphabet, does not fit in 64 bits or has a check
+// symbol that does not match (a typing error), or when the generation part is one of the unused 10
+// to 14.
+CodeReading readCode(std::string_view text);
 
 }  // namespace crepomante::codes

@@ -14,7 +14,6 @@
 
 #include "cli/argument_text.h"
 #include "cli/roll_options.h"
-#include "cli/roll_plan.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
@@ -24,6 +23,9 @@
 #include "forms/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
+#include "roll/italian/problem_text.h"
+#include "roll/roll_plan.h"
+#include "roll/unoffered_note.h"
 
 namespace crepomante::fuzz {
 namespace {
@@ -77,7 +79,8 @@ bool isPlainLine(std::string_view text)
     return true;
 }
 
-void checkLine(std::string_view line, const cli::PlannedCharacter& character, std::string_view code)
+void checkLine(std::string_view line, const roll::PlannedCharacter& character,
+               std::string_view code)
 {
     require(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
             "a JSON line is one line with its end", line);
@@ -140,41 +143,41 @@ void checkMarkdown(std::string_view block)
     }
 }
 
-bool isOneOf(std::string_view text, const std::vector<std::string>& texts)
+bool isOneOf(std::string_view text, const std::vector<std::string_view>& texts)
 {
     return std::ranges::find(texts, text) != texts.end();
 }
 
-void roll(const cli::RollOptions& options)
+void rollSome(const cli::RollOptions& options)
 {
     // The roller's own loop, with a fixed batch seed so that a crash repeats. A --codes text is
     // read only by the run itself.
     if (options.readsCodeText())
         return;
-    cli::RollPlan plan(options, 20240229);
+    roll::RollPlan plan(options.request, 20240229);
+    const auto* list = std::get_if<roll::CodeList>(&options.request);
     forms::SheetJsonWriter json;
     forms::SheetTextWriter text;
     forms::SheetCsvWriter csv;
     const std::size_t columns = csvFields(forms::SheetCsvWriter::header());
     for (long k = 0; k < 2; ++k) {
-        const std::optional<cli::PlannedCharacter> next = plan.next();
+        const std::optional<roll::PlannedCharacter> next = plan.next();
         if (!next)
             break;
-        const cli::PlannedCharacter& character = *next;
-        require(options.codes.empty()
-                    ? isOneOf(character.clanText, options.clans) &&
-                          isOneOf(character.generationText, options.generations)
-                    : character.code == options.codes[static_cast<std::size_t>(k)],
+        const roll::PlannedCharacter& character = *next;
+        require(list ? character.code == list->codes[static_cast<std::size_t>(k)]
+                     : isOneOf(character.clanText,
+                               roll::textsOf(options.request, roll::Setting::Clan)) &&
+                           isOneOf(character.generationText,
+                                   roll::textsOf(options.request, roll::Setting::Generation)),
                 "a character takes given texts, or its code as it was given");
         const codes::GroupedCode grouped = codes::groupedCode(character.code);
-        std::string problem;
-        const auto readBack = codes::readCode(codes::textOf(grouped), problem);
-        require(readBack && *readBack == character.code, "a grouped code reads back as itself",
-                problem);
-        const auto unchecked = codes::readCode(
-            codes::textOf(grouped).substr(0, codes::kGroupedCodeLength - 2), problem);
-        require(unchecked && *unchecked == character.code,
-                "a grouped code without its check group reads as itself", problem);
+        const codes::CodeReading readBack = codes::readCode(codes::textOf(grouped));
+        require(readBack.code == character.code, "a grouped code reads back as itself");
+        const codes::CodeReading unchecked =
+            codes::readCode(codes::textOf(grouped).substr(0, codes::kGroupedCodeLength - 2));
+        require(unchecked.code == character.code,
+                "a grouped code without its check group reads as itself");
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character.clanText, character.generationText, character.code.seed);
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
@@ -208,11 +211,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const std::string& argument : arguments) {
         require(cli::argumentBytes(cli::argumentText(argument)) == argument,
                 "an argument crosses to a QString and back unchanged", argument);
-        std::string problem;
-        if (const auto code = codes::readCode(argument, problem)) {
-            require(codes::readCode(codes::textOf(codes::groupedCode(*code)), problem) == code,
+        if (const codes::CodeReading read = codes::readCode(argument); read.code) {
+            require(codes::readCode(codes::textOf(codes::groupedCode(*read.code))).code ==
+                        read.code,
                     "a code that reads is the code its grouped form reads as", argument);
         } else {
+            const std::string problem = roll::italian::sentenceFor(read.fault);
             require(!problem.empty() && isPlainLine(problem),
                     "a code that does not read says why in one plain line", problem);
         }
@@ -228,16 +232,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     case cli::RollCommand::Action::ShowVersion: break;
     case cli::RollCommand::Action::Roll: {
         const cli::RollOptions& options = command.options;
-        require(options.count >= 1 && options.count <= cli::kMaxCount,
-                "the count is 1 to 10000000");
-        require(options.codes.empty() && !options.readsCodeText()
-                    ? !options.clans.empty() && !options.generations.empty()
-                    : options.clans.size() <= 1 && options.generations.size() <= 1,
-                "a batch has settings to pick from; codes take at most one text of each");
-        if (const auto note = cli::unofferedSettingsNote(options)) {
-            require(isPlainLine(*note), "the settings note is one plain line", *note);
+        const auto* batch = std::get_if<roll::Batch>(&options.request);
+        require(!batch || (batch->count >= 1 && batch->count <= roll::kMaxCount),
+                "the count is 1 to the most");
+        require(!batch || (!batch->clans.empty() && !batch->generations.empty()),
+                "a batch has settings to pick from");
+        if (const auto note = roll::unofferedNote(options.request)) {
+            const std::string line = roll::italian::sentenceFor(*note);
+            require(isPlainLine(line), "the settings note is one plain line", line);
         }
-        roll(options);
+        rollSome(options);
         break;
     }
     }

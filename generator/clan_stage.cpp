@@ -105,6 +105,20 @@ void writeDisciplines(const ClanTemplate& clan, CharacterSheet& sheet, Generatio
     drawExtras(clan, sheet, state, random, clock);
 }
 
+// A clan that matches none leaves no other character's numbers under its name: the sheet shows
+// the attributes and disciplines empty, as a fresh sheet does.
+void emptyClanFields(CharacterSheet& sheet)
+{
+    for (const AttributeRow row :
+         {AttributeRow::Physical, AttributeRow::Social, AttributeRow::Mental})
+        for (std::string* field : rowFields(sheet, row))
+            field->clear();
+    for (std::string& name : sheet.Labeld1)
+        name.clear();
+    for (std::string& rating : sheet.Labelg1)
+        rating.clear();
+}
+
 }  // namespace
 
 const ClanTemplate* findClanTemplate(std::string_view clanText)
@@ -118,8 +132,10 @@ const ClanTemplate* findClanTemplate(std::string_view clanText)
 bool runClanStage(CharacterSheet& sheet, GenerationState& state, RandomSource& random, Clock& clock)
 {
     const ClanTemplate* clan = findClanTemplate(sheet.Clanlabel);
-    if (clan == nullptr)
+    if (clan == nullptr) {
+        emptyClanFields(sheet);
         return false;
+    }
     placeAttributes(*clan, sheet, state, random, clock);
     writeDisciplines(*clan, sheet, state, random, clock);
     return true;

@@ -78,7 +78,9 @@ const ClanTemplate* findClanTemplate(std::string_view clanText);
 // The clan stage for the sheet's Clanlabel: places the three triples on the attribute rows and
 // writes discipline slots 0 to 2, and slots 3 and 4 when the clan gets extras; slot 5 never.
 // Reads bandIndex, disciplineCap and disciplineNames; uses work, counter and retryFlag as scratch.
-// With a clan text that matches no template it writes nothing. Returns whether a clan matched.
+// With a clan text that matches no template it draws nothing and empties the nine attributes and
+// the six discipline slots, names and ratings, so that no earlier character's values stand under
+// that clan. Returns whether a clan matched.
 bool runClanStage(CharacterSheet& sheet, GenerationState& state, RandomSource& random,
                   Clock& clock);
 

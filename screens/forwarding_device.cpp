@@ -18,8 +18,12 @@ namespace {
 
 // Qt's own engines answer types below User. User itself is what some print and label engines
 // answer, and code that meets it may take this engine for theirs: a type of its own above it,
-// which no engine of Qt's claims, says that the engine is this program's.
-constexpr auto kForwardingEngineType = static_cast<QPaintEngine::Type>(QPaintEngine::User + 17);
+// which no engine of Qt's claims, says that the engine is this program's. Any offset above User
+// would do, since only this file compares it; 17 keeps clear of the first few, which another
+// library's engine in the same process is likeliest to take, and must simply never change.
+constexpr int kOffsetAboveUser = 17;
+constexpr auto kForwardingEngineType =
+    static_cast<QPaintEngine::Type>(QPaintEngine::User + kOffsetAboveUser);
 
 // The smallest rectangle that holds some points; a line's has no height.
 class Bounds {
@@ -327,9 +331,9 @@ private:
     template <typename Draw>
     void forward(const QRectF& box, double reach, Part part, const Draw& draw)
     {
-        if (const std::optional<QPointF> by =
+        if (const auto placement =
                 page_.prepare({toPage(part), box, reach, part}, *state, visible()))
-            draw(page_.painter(), *by);
+            draw(page_.painter(), placement->shift);
     }
 
     PagePainter& page_;

@@ -110,8 +110,8 @@ bool PagePainter::shows(const Shape& shape, const QPaintEngineState& state,
     return visible.meets(coverOf(shape, state));
 }
 
-std::optional<QPointF> PagePainter::prepare(const Shape& shape, const QPaintEngineState& state,
-                                            const PageArea& visible)
+std::optional<PagePainter::Placement>
+PagePainter::prepare(const Shape& shape, const QPaintEngineState& state, const PageArea& visible)
 {
     const QRectF cover = coverOf(shape, state);
     if (!visible.meets(cover))
@@ -133,7 +133,7 @@ std::optional<QPointF> PagePainter::prepare(const Shape& shape, const QPaintEngi
     }
     const QPointF shift = moved ? QPointF(shape.toPage.dx(), shape.toPage.dy()) : QPointF();
     useState(state, shape.part, shift);
-    return shift;
+    return Placement{shift};
 }
 
 // The part of the page the shape's ink may reach, its pen included.

@@ -72,13 +72,18 @@ public:
     // Whether the painter's clip is the area, as last given for a shape.
     bool clipsTo(const PageArea& area) const { return clip_ == area; }
 
+    // How a prepared shape is drawn: its own coordinates moved by shift, in the painter's
+    // transform. A shape that is only moved onto the page is drawn in the page's transform, moved,
+    // so that shapes in different places share one transform; any other keeps its coordinates.
+    struct Placement {
+        QPointF shift;
+    };
+
     // Gives the painter what the shape needs of the state and the clip to show in `visible`, and
-    // says how far the shape's own coordinates are then to be moved: a shape that is only moved
-    // onto the page is drawn in the page's transform, moved, so that shapes in different places
-    // share one transform. Nothing when none of the shape would show, and there is nothing to
-    // draw.
-    std::optional<QPointF> prepare(const Shape& shape, const QPaintEngineState& state,
-                                   const PageArea& visible);
+    // says where the shape is then drawn. Nothing when none of the shape would show, and there is
+    // nothing to draw.
+    std::optional<Placement> prepare(const Shape& shape, const QPaintEngineState& state,
+                                     const PageArea& visible);
     QPainter& painter() { return painter_; }
 
 private:

@@ -6,9 +6,9 @@
 //
 //   crepomante-long-session [REGENERATES [ROUND_TRIPS]]   (defaults 100000 and 10000)
 
+#include "app/local_clock.h"
 #include "app/platform.h"
 #include "app/screen_registry.h"
-#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/main_menu_screen.h"
 #include "screens/print_layout_screen.h"

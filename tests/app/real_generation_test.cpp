@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/local_clock.h"
 #include "generator/character_sheet.h"
 #include "generator/clan_stage.h"
 #include "generator/discipline_names.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
-#include "app/local_clock.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
 

@@ -1,6 +1,7 @@
 // A character's code rebuilds it: rolled alone from its code, every character of a batch comes
 // out byte for byte as it was, and the code's parts name its clan and generation.
 #include "tests/cli/roller_json.h"
+#include "tests/support/texts.h"
 
 #include <algorithm>
 #include <set>
@@ -8,12 +9,9 @@
 namespace crepomante::cli::test {
 namespace {
 
-// The orders a code's clan and generation parts count in, written out here rather than read from
-// the program: codes already handed out must keep reading as the same characters.
-const std::vector<std::string> kClans = {"Brujah",    "Gangrel", "Toreador", "Nosferatu",
-                                         "Malkavian", "Ventrue", "Tremere"};
-const std::vector<std::string> kGenerations = {"14", "13", "12", "11", "10",
-                                               "9",  "8",  "7",  "6",  "5"};
+using crepomante::joined;
+const std::vector<std::string>& kClans = crepomante::kReferenceClans;
+const std::vector<std::string>& kGenerations = crepomante::kReferenceGenerations;
 
 std::vector<std::string> repeated(const std::string& option, const std::vector<std::string>& values)
 {
@@ -23,12 +21,6 @@ std::vector<std::string> repeated(const std::string& option, const std::vector<s
         arguments.push_back(value);
     }
     return arguments;
-}
-
-std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 struct Crowd {

@@ -4,6 +4,7 @@
 #include "tests/cli/temporary_file.h"
 #include "tests/support/named_rows.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -43,6 +44,71 @@ std::vector<std::string> codesOf(const std::vector<Json>& lines)
     return codes;
 }
 
+// The notes are the source of truth: a name edited there, and its hook, come back as written,
+// whether or not a names file is given; a code typed back in lower case still reads.
+class NotesKeepThePersonaTest : public testing::TestWithParam<const char*> {};
+
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST_P(NotesKeepThePersonaTest, AnEditedNameAndHookComeBackAsWritten)
+{
+    std::vector<std::string> batch = kEvening;
+    batch.insert(batch.end(), {"--format", "json"});
+    const std::vector<Json> lines = jsonLinesOf(runRoller(batch));
+    ASSERT_GE(lines.size(), 2u);
+    const std::string name = lines[0]["name"];
+    const std::string manner = lines[1]["manner"];
+    const std::string code = lines[1]["code"];
+
+    batch.back() = GetParam();
+    const std::string saved = runRoller(batch).out;
+    std::string edited = replacedOnce(saved, name, "Lucia Rossi (l'Arpia)");
+    edited = replacedOnce(edited, manner, "guarda tutti dall'alto");
+    ASSERT_NE(edited, saved);
+    std::string lowered = code;
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const TemporaryFile notes(replacedOnce(edited, code, lowered));
+
+    for (const bool withNames : {false, true}) {
+        const TemporaryFile names("Altro Nome\n");
+        std::vector<std::string> again = {"--codes", notes.path(), "--format", GetParam()};
+        if (withNames)
+            again.insert(again.end(), {"--names", names.path()});
+        const RollerRun run = runRoller(again);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.out, edited) << (withNames ? "with --names" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roller, NotesKeepThePersonaTest,
+                         testing::Values("text", "json", "csv", "markdown"));
+
+TEST(RollerCodesText, APdfIsAnsweredWithAHint)
+{
+    const TemporaryFile pdf("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+    const RollerRun run = runRoller({"--codes", pdf.path()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "crepomante-roll: --codes \"" + pdf.path() +
+                           "\": è un PDF: i codici si leggono dal suo testo, per esempio con "
+                           "pdftotext FILE - | crepomante-roll --codes -\n");
+}
+
+TEST(RollerCodesText, ACodeWithoutItsCheckSymbolIsReadWithOneWarning)
+{
+    const TemporaryFile text("0NQ1-B1P1-KQ8NR\n28R8-FWMK-1QVJH\n");
+    const RollerRun run = runRoller({"--codes", text.path(), "--format", "json"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(jsonLinesOf(run).size(), 2u);
+    EXPECT_EQ(run.err, "crepomante-roll: attenzione: --codes \"" + text.path() +
+                           "\": riga 1: il codice \"0NQ1-B1P1-KQ8NR\" non ha il simbolo di "
+                           "controllo: un errore di battitura non si vedrebbe\n");
+}
+
 TEST(RollerCodesText, TakesEveryCodeOfAHandTypedListInOrderRepeatsKept)
 {
     const std::string list = "Stasera:\n"
@@ -59,7 +125,7 @@ struct BadText {
     const char* name;
     std::string text;
     std::vector<std::string> options;
-    std::string problemHolds;
+    std::string message;  // as the roller tells it, after its name; @ for the file's name
 };
 
 class CodesTextRefusedTest : public testing::TestWithParam<BadText> {};
@@ -71,38 +137,61 @@ TEST_P(CodesTextRefusedTest, StopsWithStatus2AndOneLine)
     arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
     const RollerRun run = runRoller(arguments);
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
-    EXPECT_NE(run.err.find(GetParam().problemHolds), std::string::npos) << run.err;
+    std::string message = GetParam().message;
+    if (const std::size_t at = message.find('@'); at != std::string::npos)
+        message.replace(at, 1, '"' + file.path() + '"');
+    EXPECT_EQ(run.err, "crepomante-roll: " + message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roller, CodesTextRefusedTest,
-    testing::Values(
-        BadText{"no_code", "nessun codice qui, solo 0NQ1-B1P1 e parole\n", {}, "nessun codice"},
-        BadText{"empty", "", {}, "nessun codice"},
-        BadText{"a_wrong_check_symbol_names_its_line",
-                "0NQ1-B1P1-KQ8NR-6\n\nappunti\n0NQ1-B1P1-KQ8NR-7\n",
-                {},
-                "riga 4"},
-        BadText{"unoffered_clan_without_its_text", "E1AB-CD0E-1FGH1-9\n", {}, "--clan"},
-        BadText{"an_offered_clan_beside_the_text",
-                "0NQ1-B1P1-KQ8NR-6\n",
-                {"--clan", "Brujah"},
-                "nell'elenco"},
-        BadText{"beside_code", "0NQ1-B1P1-KQ8NR-6\n", {"--code", "0NQ1-B1P1-KQ8NR"}, "--code"},
-        BadText{"beside_count", "0NQ1-B1P1-KQ8NR-6\n", {"--count", "3"}, "--count"}),
+    testing::Values(BadText{"no_code",
+                            "nessun codice qui, solo 0NQ1-B1P1 e parole\n",
+                            {},
+                            "--codes @: nel testo non c'è nessun codice"},
+                    BadText{"empty", "", {}, "--codes @: nel testo non c'è nessun codice"},
+                    BadText{"a_wrong_check_symbol_names_its_line",
+                            "0NQ1-B1P1-KQ8NR-6\n\nappunti\n0NQ1-B1P1-KQ8NR-7\n",
+                            {},
+                            "--codes @: riga 4: codice non valido: \"0NQ1-B1P1-KQ8NR-7\": errore "
+                            "di battitura: il simbolo di controllo non corrisponde"},
+                    BadText{"unoffered_clan_without_its_text",
+                            "E1AB-CD0E-1FGH1-9\n",
+                            {},
+                            "--codes @: riga 1: il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori "
+                            "elenco: manca --clan con il suo testo"},
+                    BadText{"an_offered_clan_beside_the_text",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--clan", "Brujah"},
+                            "--clan accanto a --codes vale per i codici con il clan fuori elenco, "
+                            "ma \"Brujah\" è nell'elenco"},
+                    BadText{"beside_code",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--code", "0NQ1-B1P1-KQ8NR"},
+                            "--codes non si combina con --code"},
+                    BadText{"beside_count",
+                            "0NQ1-B1P1-KQ8NR-6\n",
+                            {"--count", "3"},
+                            "--codes non si combina con --count"}),
     rowName);
 
-// A run that its text stops has failed: the file it would have written stays as it was.
-TEST(RollerCodesText, AStoppedRunLeavesTheOutputFileAsItWas)
+// One typing error costs one character: the others are written, the code is told with its line,
+// and the run ends with status 2, since it did not do all it was asked.
+TEST(RollerCodesText, AMistypedCodeIsToldAndTheOthersWritten)
 {
-    const TemporaryFile text("0NQ1-B1P1-KQ8NR-6\n0NQ1-B1P1-KQ8NR-7\n");
+    const TemporaryFile text("0NQ1-B1P1-KQ8NR-6\n0NQ1-B1P1-KQ8NR-7\n28R8-FWMK-1QVJH-Y\n");
     const TemporaryFile output("the notes of last week\n");
-    const RollerRun run = runRoller({"--codes", text.path(), "--output", output.path()});
+    const RollerRun run =
+        runRoller({"--codes", text.path(), "--output", output.path(), "--format", "json"});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("riga 2"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "crepomante-roll: --codes \"" + text.path() +
+                           "\": riga 2: codice non valido: \"0NQ1-B1P1-KQ8NR-7\": errore di "
+                           "battitura: il simbolo di controllo non corrisponde\n");
     std::ifstream in(output.path(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the notes of last week\n");
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(written, runRoller({"--code", "0NQ1-B1P1-KQ8NR-6", "--code", "28R8-FWMK-1QVJH-Y",
+                                  "--format", "json"})
+                           .out);
 }
 
 TEST(RollerCodesText, AFileThatCannotBeReadIsRefused)

@@ -1,11 +1,15 @@
 // What the roller does with its command line: refusals, help and version, and the note about
 // settings that the settings screen does not offer.
+#include "cli/roll_options.h"
 #include "tests/cli/roller_process.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace crepomante::cli::test {
 namespace {
@@ -13,7 +17,7 @@ namespace {
 struct BadUse {
     const char* name;
     std::vector<std::string> arguments;
-    std::string named;  // the message must name the problem
+    std::string message;  // as the roller tells it, after its name
 };
 
 void PrintTo(const BadUse& row, std::ostream* os)
@@ -23,15 +27,13 @@ void PrintTo(const BadUse& row, std::ostream* os)
 
 class BadUseTest : public testing::TestWithParam<BadUse> {};
 
-TEST_P(BadUseTest, ExitsTwoWithOneLineOnStderrAndNothingOnStdout)
+// Read straight through the parser; the process itself is run once, below, for the status and
+// the line on standard error.
+TEST_P(BadUseTest, IsRefusedInOneLineThatSaysWhy)
 {
-    const RollerRun run = runRoller(GetParam().arguments);
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.out, "");
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(run.err.back(), '\n');
-    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    const RollCommand command = parseRollCommand(GetParam().arguments);
+    EXPECT_EQ(command.action, RollCommand::Action::Refuse);
+    EXPECT_EQ(command.problem, GetParam().message);
 }
 
 const std::vector<std::string> kGood = {"--clan", "Brujah", "--generation", "9"};
@@ -46,27 +48,47 @@ std::vector<std::string> goodWith(std::vector<std::string> more)
 INSTANTIATE_TEST_SUITE_P(
     Roller, BadUseTest,
     testing::Values(
-        BadUse{"no_arguments", {}, "--clan"},
-        BadUse{"missing_clan", {"--generation", "9"}, "--clan"},
-        BadUse{"missing_generation", {"--clan", "Brujah"}, "--generation"},
-        BadUse{"clan_without_its_value", {"--generation", "9", "--clan"}, "--clan"},
-        BadUse{"unknown_option", goodWith({"--colour", "red"}), "--colour"},
+        BadUse{"no_arguments",
+               {},
+               "manca l'opzione --clan; per saperne di più: crepomante-roll --help"},
+        BadUse{"missing_clan",
+               {"--generation", "9"},
+               "manca l'opzione --clan; per saperne di più: crepomante-roll --help"},
+        BadUse{"missing_generation",
+               {"--clan", "Brujah"},
+               "manca l'opzione --generation; per saperne di più: crepomante-roll --help"},
+        BadUse{
+            "clan_without_its_value", {"--generation", "9", "--clan"}, "manca il valore di --clan"},
+        BadUse{"unknown_option", goodWith({"--colour", "red"}),
+               "opzione sconosciuta: \"--colour\""},
         BadUse{"newline_in_unknown_option_stays_one_line", goodWith({"--col\nour"}),
-               "--col\\x0Aour"},
-        BadUse{"count_zero", goodWith({"--count", "0"}), "\"0\""},
-        BadUse{"count_one_past_the_top", goodWith({"--count", "10000001"}), "\"10000001\""},
-        BadUse{"count_negative", goodWith({"--count", "-3"}), "\"-3\""},
-        BadUse{"count_not_a_number", goodWith({"--count", "abc"}), "\"abc\""},
-        BadUse{"count_with_a_fraction", goodWith({"--count", "1.5"}), "\"1.5\""},
-        BadUse{"count_with_a_blank", goodWith({"--count", " 2"}), "\" 2\""},
-        BadUse{"count_empty", goodWith({"--count="}), "--count"},
-        BadUse{"count_huge", goodWith({"--count", "99999999999999999999999"}), "--count"},
-        BadUse{"format_xml", goodWith({"--format", "xml"}), "\"xml\""},
-        BadUse{"format_in_capitals", goodWith({"--format", "JSON"}), "\"JSON\""},
-        BadUse{"positional_argument", goodWith({"Gangrel"}), "\"Gangrel\""},
-        BadUse{"positional_after_double_dash", goodWith({"--", "--count"}), "\"--count\""},
-        BadUse{"value_given_to_help", {"--help=yes"}, "--help"},
-        BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}), "--count"}),
+               "opzione sconosciuta: \"--col\\x0Aour\""},
+        BadUse{"count_zero", goodWith({"--count", "0"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"0\""},
+        BadUse{"count_one_past_the_top", goodWith({"--count", "10000001"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"10000001\""},
+        BadUse{"count_negative", goodWith({"--count", "-3"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"-3\""},
+        BadUse{"count_not_a_number", goodWith({"--count", "abc"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"abc\""},
+        BadUse{"count_with_a_fraction", goodWith({"--count", "1.5"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"1.5\""},
+        BadUse{"count_with_a_blank", goodWith({"--count", " 2"}),
+               "--count vuole un numero intero da 1 a 10000000, non \" 2\""},
+        BadUse{"count_empty", goodWith({"--count="}),
+               "--count vuole un numero intero da 1 a 10000000, non \"\""},
+        BadUse{"count_huge", goodWith({"--count", "99999999999999999999999"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"99999999999999999999999\""},
+        BadUse{"format_xml", goodWith({"--format", "xml"}),
+               "formato sconosciuto: \"xml\" (text, json, csv, markdown o pdf)"},
+        BadUse{"format_in_capitals", goodWith({"--format", "JSON"}),
+               "formato sconosciuto: \"JSON\" (text, json, csv, markdown o pdf)"},
+        BadUse{"positional_argument", goodWith({"Gangrel"}), "argomento inatteso: \"Gangrel\""},
+        BadUse{"positional_after_double_dash", goodWith({"--", "--count"}),
+               "argomento inatteso: \"--count\""},
+        BadUse{"value_given_to_help", {"--help=yes"}, "--help non vuole un valore"},
+        BadUse{"newline_in_bad_count_stays_one_line", goodWith({"--count", "1\n2"}),
+               "--count vuole un numero intero da 1 a 10000000, non \"1\\x0A2\""}),
     rowName);
 
 // A code of clan 0 and generation 0 ("14"); E1... has the clan part 7, 1W... the generation
@@ -78,65 +100,120 @@ const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1-A";
 INSTANTIATE_TEST_SUITE_P(
     Codes, BadUseTest,
     testing::Values(
-        BadUse{"code_too_short", {"--code", "01AB-CD0E-1FGH"}, "\"01AB-CD0E-1FGH\""},
-        BadUse{"code_too_long", {"--code", "01AB-CD0E-1FGH1-H2"}, "\"01AB-CD0E-1FGH1-H2\""},
+        BadUse{"code_too_short",
+               {"--code", "01AB-CD0E-1FGH"},
+               "codice non valido: \"01AB-CD0E-1FGH\": un codice ha 14 caratteri (13 senza il "
+               "simbolo di controllo), trattini e spazi a parte, non 12"},
+        BadUse{"code_too_long",
+               {"--code", "01AB-CD0E-1FGH1-H2"},
+               "codice non valido: \"01AB-CD0E-1FGH1-H2\": un codice ha 14 caratteri (13 senza il "
+               "simbolo di controllo), trattini e spazi a parte, non 15"},
         BadUse{"code_with_a_mistyped_symbol",
                {"--code", "01AB-CD0E-1FCH1-H"},
                "codice non valido: \"01AB-CD0E-1FCH1-H\": errore di battitura: il simbolo di "
                "controllo non corrisponde"},
         BadUse{"code_with_two_neighbours_swapped",
                {"--code", "01AB-CD0E-1FHG1-H"},
-               "errore di battitura"},
-        BadUse{"code_empty", {"--code", ""}, "\"\""},
-        BadUse{"code_of_hyphens_only", {"--code", "----"}, "\"----\""},
-        BadUse{"code_with_u", {"--code", "01AB-CD0E-1FGHU"}, "\"U\""},
-        BadUse{"code_with_punctuation", {"--code", "01AB.CD0E.1FGH1"}, "\".\""},
-        BadUse{"code_with_an_accent", {"--code", "01AB-CD0E-1FGH\xc3\xa9"}, "01AB-CD0E"},
+               "codice non valido: \"01AB-CD0E-1FHG1-H\": errore di battitura: il simbolo di "
+               "controllo non corrisponde"},
+        BadUse{"code_empty",
+               {"--code", ""},
+               "codice non valido: \"\": un codice ha 14 caratteri (13 senza il simbolo di "
+               "controllo), trattini e spazi a parte, non 0"},
+        BadUse{"code_of_hyphens_only",
+               {"--code", "----"},
+               "codice non valido: \"----\": un codice ha 14 caratteri (13 senza il simbolo di "
+               "controllo), trattini e spazi a parte, non 0"},
+        BadUse{"code_with_u",
+               {"--code", "01AB-CD0E-1FGHU"},
+               "codice non valido: \"01AB-CD0E-1FGHU\": \"U\" può essere solo il simbolo di "
+               "controllo, l'ultimo carattere"},
+        BadUse{"code_with_punctuation",
+               {"--code", "01AB.CD0E.1FGH1"},
+               "codice non valido: \"01AB.CD0E.1FGH1\": \".\" non è un carattere dei codici"},
+        BadUse{"code_with_an_accent",
+               {"--code", "01AB-CD0E-1FGH\xc3\xa9"},
+               "codice non valido: \"01AB-CD0E-1FGHé\": \"é\" non è un carattere dei codici"},
         BadUse{
-            "code_with_a_line_end_stays_one_line", {"--code", "01AB\nCD0E-1FGH1"}, "01AB\\x0ACD0E"},
-        BadUse{"code_past_64_bits", {"--code", "G1AB-CD0E-1FGH1"}, "\"G1AB-CD0E-1FGH1\""},
-        BadUse{"generation_part_10", {"--code", "18AB-CD0E-1FGH1"}, "\"18AB-CD0E-1FGH1\""},
-        BadUse{"generation_part_11", {"--code", "1CAB-CD0E-1FGH1"}, "\"1CAB-CD0E-1FGH1\""},
-        BadUse{"generation_part_12", {"--code", "1GAB-CD0E-1FGH1"}, "\"1GAB-CD0E-1FGH1\""},
-        BadUse{"generation_part_13", {"--code", "1MAB-CD0E-1FGH1"}, "\"1MAB-CD0E-1FGH1\""},
-        BadUse{"generation_part_14", {"--code", "1RAB-CD0E-1FGH1"}, "\"1RAB-CD0E-1FGH1\""},
-        BadUse{"bad_code_after_good_ones", {"--code", kCode, "--code", "x"}, "\"x\""},
-        BadUse{"code_with_count", {"--code", kCode, "--count", "2"}, "--count"},
-        BadUse{"code_with_seed", {"--code", kCode, "--seed", "s"}, "--seed"},
+            "code_with_a_line_end_stays_one_line",
+            {"--code", "01AB\nCD0E-1FGH1"},
+            "codice non valido: \"01AB\\x0ACD0E-1FGH1\": \"\\x0A\" non è un carattere dei codici"},
+        BadUse{"code_past_64_bits",
+               {"--code", "G1AB-CD0E-1FGH1"},
+               "codice non valido: \"G1AB-CD0E-1FGH1\": il primo carattere va da 0 a F"},
+        BadUse{"generation_part_10",
+               {"--code", "18AB-CD0E-1FGH1"},
+               "codice non valido: \"18AB-CD0E-1FGH1\": la parte della generazione, 10, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_11",
+               {"--code", "1CAB-CD0E-1FGH1"},
+               "codice non valido: \"1CAB-CD0E-1FGH1\": la parte della generazione, 11, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_12",
+               {"--code", "1GAB-CD0E-1FGH1"},
+               "codice non valido: \"1GAB-CD0E-1FGH1\": la parte della generazione, 12, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_13",
+               {"--code", "1MAB-CD0E-1FGH1"},
+               "codice non valido: \"1MAB-CD0E-1FGH1\": la parte della generazione, 13, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"generation_part_14",
+               {"--code", "1RAB-CD0E-1FGH1"},
+               "codice non valido: \"1RAB-CD0E-1FGH1\": la parte della generazione, 14, non "
+               "corrisponde a nessuna generazione"},
+        BadUse{"bad_code_after_good_ones",
+               {"--code", kCode, "--code", "x"},
+               "codice non valido: \"x\": il primo carattere va da 0 a F"},
+        BadUse{"code_with_count",
+               {"--code", kCode, "--count", "2"},
+               "--code non si combina con --count"},
+        BadUse{
+            "code_with_seed", {"--code", kCode, "--seed", "s"}, "--code non si combina con --seed"},
         BadUse{"code_with_two_clans",
                {"--code", kUnofferedClanCode, "--clan", "A", "--clan", "B"},
-               "--clan"},
+               "--code non si combina con più di un --clan"},
         BadUse{"code_with_two_generations",
                {"--code", kUnofferedGenerationCode, "--generation", "4", "--generation", "3"},
-               "--generation"},
+               "--code non si combina con più di un --generation"},
         BadUse{"clan_beside_a_code_that_has_its_clan",
                {"--code", kCode, "--clan", "Lasombra"},
-               "--clan"},
-        BadUse{"generation_beside_a_code_that_has_its_generation",
-               {"--code", kCode, "--generation", "4"},
-               "--generation"},
+               "--clan accanto al codice 01AB-CD0E-1FGH1-H, che porta già il suo clan"},
+        BadUse{
+            "generation_beside_a_code_that_has_its_generation",
+            {"--code", kCode, "--generation", "4"},
+            "--generation accanto al codice 01AB-CD0E-1FGH1-H, che porta già la sua generazione"},
         BadUse{"clan_beside_codes_of_which_one_has_its_clan",
                {"--code", kUnofferedClanCode, "--code", kCode, "--clan", "Lasombra"},
-               kCode},
-        BadUse{"unoffered_clan_part_without_its_text", {"--code", kUnofferedClanCode}, "--clan"},
+               "--clan accanto al codice 01AB-CD0E-1FGH1-H, che porta già il suo clan"},
+        BadUse{"unoffered_clan_part_without_its_text",
+               {"--code", kUnofferedClanCode},
+               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco: manca --clan con il suo "
+               "testo"},
         BadUse{"unoffered_generation_part_without_its_text",
                {"--code", kUnofferedGenerationCode},
-               "--generation"},
+               "il codice 1WAB-CD0E-1FGH1-A ha la sua generazione fuori elenco: manca --generation "
+               "con il suo testo"},
         BadUse{"unoffered_clan_part_given_an_offered_clan",
                {"--code", kUnofferedClanCode, "--clan", "Brujah"},
-               "\"Brujah\""}),
+               "il codice E1AB-CD0E-1FGH1-9 ha il suo clan fuori elenco, ma \"Brujah\" è "
+               "nell'elenco"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Output, BadUseTest,
     testing::Values(
-        BadUse{"pdf_without_an_output_file", goodWith({"--format", "pdf"}), "--output"},
-        BadUse{"paper_without_pdf", goodWith({"--paper", "a4", "--output", "x.txt"}), "--paper"},
+        BadUse{"paper_without_pdf", goodWith({"--paper", "a4", "--output", "x.txt"}),
+               "--paper va solo con --format pdf"},
         BadUse{"paper_unknown", goodWith({"--format", "pdf", "--output", "x.pdf", "--paper", "A4"}),
-               "\"A4\""},
-        BadUse{"output_without_a_name", goodWith({"--output="}), "--output"},
-        BadUse{"output_without_its_value", goodWith({"--output"}), "--output"},
-        BadUse{"format_unknown_names_the_forms", goodWith({"--format", "yaml"}), "markdown"}),
+               "carta sconosciuta: \"A4\" (a4 o letter)"},
+        BadUse{"output_without_a_name", goodWith({"--output="}),
+               "--output vuole il nome di un file"},
+        BadUse{"output_without_its_value", goodWith({"--output"}), "manca il valore di --output"},
+        BadUse{"names_and_codes_both_from_standard_input",
+               {"--codes", "-", "--names", "-"},
+               "--names - e --codes - non possono leggere entrambi l'entrata standard"},
+        BadUse{"format_unknown_names_the_forms", goodWith({"--format", "yaml"}),
+               "formato sconosciuto: \"yaml\" (text, json, csv, markdown o pdf)"}),
     [](const testing::TestParamInfo<BadUse>& info) { return std::string(info.param.name); });
 
 struct GoodUse {
@@ -307,6 +384,72 @@ INSTANTIATE_TEST_SUITE_P(
             {"--clan", "Ventrue,Ventrue", "--clan", "Tremere", "--generation", "6"},
             {"--clan", "Ventrue", "--clan", "Ventrue", "--clan", "Tremere", "--generation", "6"}}),
     rowName);
+
+// The options of a text in their order: each -x or --name that stands as a word.
+std::vector<std::string> optionsIn(const std::string& text)
+{
+    static const std::regex option(R"((^|[\s\[|])(--?[a-z]+))");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[2]);
+    return found;
+}
+
+// The manual page's words with its font requests and escapes taken off: ".BR \-h | \-\-help"
+// becomes "-h | --help".
+std::string manWords(std::string text)
+{
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(text, std::regex(R"((^|\n)\.[A-Z]+ ?)"), "$1");
+}
+
+std::string between(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    return start == std::string::npos ? "" : text.substr(start, end - start);
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(separator, at);
+        parts.push_back(text.substr(at, end - at));
+        if (end == std::string::npos)
+            return parts;
+        at = end + separator.size();
+    }
+}
+
+TEST(RollerHelp, TheManualPageListsWhatHelpLists)
+{
+    const std::string help = runRoller({"--help"}).out;
+    std::ifstream in(CREPOMANTE_MAN_PAGE);
+    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(page.empty());
+
+    // The same options, in the same order.
+    std::string manOptions;
+    for (const std::string& entry : split(between(page, ".SH OPZIONI", "\n.SH "), ".TP\n"))
+        manOptions += entry.substr(0, entry.find('\n')) + '\n';
+    std::string helpOptions;  // the column of names, before the descriptions
+    for (const std::string& line : split(between(help, "Opzioni:", "\n\n"), "\n"))
+        if (line.starts_with("  -"))
+            helpOptions += line.substr(0, line.find("  ", 2)) + '\n';
+    EXPECT_EQ(optionsIn(manWords(manOptions)), optionsIn(helpOptions));
+
+    // The same ways to call it, each with the same options in the same order.
+    std::vector<std::vector<std::string>> manForms;
+    for (const std::string& form : split(between(page, ".SH SINTASSI", ".SH DESCRIZIONE"), ".br\n"))
+        manForms.push_back(optionsIn(manWords(form)));
+    std::vector<std::vector<std::string>> helpForms;
+    for (const std::string& form : split(between(help, "Uso: ", "\n\n"), "crepomante-roll "))
+        if (!optionsIn(form).empty())
+            helpForms.push_back(optionsIn(form));
+    EXPECT_EQ(manForms, helpForms);
+}
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -109,7 +109,7 @@ struct NamesFile {
     const char* name;
     std::string contents;
     std::set<std::string> names;  // the names drawn, for a good file
-    std::string problemHolds;     // for a bad one
+    std::string problem;          // for a bad one: what the roller says is wrong with it
 };
 
 class NamesFileTest : public testing::TestWithParam<NamesFile> {};
@@ -119,11 +119,12 @@ TEST_P(NamesFileTest, GivesItsNamesOrOneLineWhyNot)
     const TemporaryFile file(GetParam().contents);
     const RollerRun run = runRoller({"--clan", "Nosferatu", "--generation", "10", "--count", "200",
                                      "--seed", "file", "--names", file.path(), "--format", "json"});
-    if (!GetParam().problemHolds.empty()) {
+    if (!GetParam().problem.empty()) {
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
-        EXPECT_NE(run.err.find(GetParam().problemHolds), std::string::npos) << run.err;
+        EXPECT_EQ(run.err,
+                  "crepomante-roll: --names \"" + file.path() + "\": " + GetParam().problem + "\n");
         return;
     }
     std::set<std::string> drawn;
@@ -152,12 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {"<b>*Lo*</b> `Russo`", "\"Nives\", D'Angelo", "\u202Eאבגד\u202C"},
                   ""},
         NamesFile{"two_hundred_bytes", longLine(200), {std::string(200, 'a')}, ""},
-        NamesFile{"empty", "", {}, "nessun nome"},
-        NamesFile{"only_comments_and_blanks", "# uno\n\n  \n#due\n", {}, "nessun nome"},
-        NamesFile{"not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3"},
+        NamesFile{"empty", "", {}, "nessun nome nel file"},
+        NamesFile{"only_comments_and_blanks", "# uno\n\n  \n#due\n", {}, "nessun nome nel file"},
+        NamesFile{
+            "not_utf8_on_line_3", "A B\nC D\nVelocit\xC3\n", {}, "riga 3: il testo non è UTF-8"},
         NamesFile{"line_past_200_bytes", "A B\n" + longLine(201), {}, "riga 2: più di 200 byte"},
-        NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "16 MiB"}),
+        NamesFile{"every_faulty_line_in_one_run",
+                  longLine(201) + "A B\nVelocit\xC3\n" + longLine(300) + longLine(300) +
+                      longLine(300) + longLine(300) + "Velocit\xC3",
+                  {},
+                  "riga 1: più di 200 byte; riga 3: il testo non è UTF-8; riga 4: più di 200 "
+                  "byte; riga 5: più di 200 byte; riga 6: più di 200 byte e altre 2 righe"},
+        NamesFile{"past_16_mib", std::string((16u << 20) + 1, 'a'), {}, "il file supera i 16 MiB"}),
     rowName);
+
+TEST(NpcNames, DashReadsTheNamesFromStandardInput)
+{
+    const TemporaryFile names("Lucia Rossi\n");
+    const RollerRun run =
+        runRollerReading(names.path().c_str(), {"--clan", "Brujah", "--generation", "9", "--names",
+                                                "-", "--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(jsonLinesOf(run).at(0)["name"], "Lucia Rossi");
+}
 
 TEST(NpcNames, AMissingNamesFileIsRefused)
 {

@@ -43,7 +43,8 @@ void makePipe(Fd& readEnd, Fd& writeEnd)
     writeEnd.fd = fds[1];
 }
 
-pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd)
+pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd,
+                  const char* inputPath = "/dev/null")
 {
     std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv;
@@ -54,7 +55,7 @@ pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errF
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath, O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     pid_t pid = 0;
@@ -133,20 +134,27 @@ struct PipedRoller {
     Fd err;
 };
 
-void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments)
+void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments,
+                const char* inputPath = "/dev/null")
 {
     Fd outWrite, errWrite;
     makePipe(roller.out, outWrite);
     makePipe(roller.err, errWrite);
-    roller.pid = spawnRoller(arguments, outWrite.fd, errWrite.fd);
+    roller.pid = spawnRoller(arguments, outWrite.fd, errWrite.fd, inputPath);
 }
 
 }  // namespace
 
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
 {
+    return runRollerReading("/dev/null", arguments, guardSeconds);
+}
+
+RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>& arguments,
+                           int guardSeconds)
+{
     PipedRoller roller;
-    startPiped(roller, arguments);
+    startPiped(roller, arguments, inputPath);
 
     RollerRun run;
     const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);

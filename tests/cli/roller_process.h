@@ -20,6 +20,10 @@ std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments
 // Runs the roller to its end, collecting both outputs. The run is killed after guardSeconds.
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds = 120);
 
+// The same, with standard input read from the file at inputPath.
+RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>& arguments,
+                           int guardSeconds = 120);
+
 // Runs the roller as runRoller does, under a limit on the size of any file it writes
 // (RLIMIT_FSIZE): a write past it fails with EFBIG, as on a disk too small for the output.
 RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long bytes);

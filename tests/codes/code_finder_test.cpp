@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {}},
         Finding{"groups_of_other_lengths", "0NQ-B1P1-KQ8NR 0NQ11-B1P1-KQ8NR 0NQ1-B1P1-KQ8N", {}},
         Finding{"lower_case_words", "casa-mare-tetto", {}},
+        Finding{"lower_case_with_a_check_group",
+                "0nq1-b1p1-kq8nr-6 Lucia, 0Nq1-B1p1-kq8NR-6",
+                {"0nq1-b1p1-kq8nr-6", "0Nq1-B1p1-kq8NR-6"}},
         Finding{"u_only_as_check_symbol", "0NQU-B1P1-KQ8NR", {}}, Finding{"no_text", "", {}}),
     rowName);
 

@@ -1,5 +1,5 @@
 // A code read back gives the code that was written, whatever its value; a text that is no code
-// is refused with a reason, and a typing error in a code with its check symbol is caught.
+// is refused with its fault, and a typing error in a code with its check symbol is caught.
 #include "codes/character_code.h"
 #include "tests/support/named_rows.h"
 
@@ -18,10 +18,9 @@ TEST(CodeRoundTrip, EveryPartSurvivesWritingAndReading)
     for (const CharacterCode code : {CharacterCode{0, 0, 0}, CharacterCode{6, 9, kSeedMask},
                                      CharacterCode{kUnofferedClan, kUnofferedGeneration, 12345},
                                      CharacterCode{3, 4, 0x0123456789ABCDEFULL & kSeedMask}}) {
-        std::string problem;
-        const auto read = readCode(textOf(groupedCode(code)), problem);
-        ASSERT_TRUE(read) << problem;
-        EXPECT_EQ(*read, code);
+        const CodeReading read = readCode(textOf(groupedCode(code)));
+        ASSERT_TRUE(read.code);
+        EXPECT_EQ(*read.code, code);
     }
 }
 
@@ -73,14 +72,13 @@ class CodeSpelledTest : public testing::TestWithParam<Spelled> {};
 // 01AB-CD0E-1FGH1-H, and 0000-0000-00014-U for the check symbol's own letters.
 TEST_P(CodeSpelledTest, ReadsAsPeopleTypeIt)
 {
-    std::string problem;
     const bool checkU = GetParam().text.find("14") != std::string::npos;
     const std::string canonical = checkU ? "0000-0000-00014-U" : "01AB-CD0E-1FGH1-H";
-    const auto expected = readCode(canonical, problem);
-    ASSERT_TRUE(expected) << problem;
-    const auto read = readCode(GetParam().text, problem);
-    ASSERT_TRUE(read) << problem;
-    EXPECT_EQ(*read, *expected);
+    const CodeReading expected = readCode(canonical);
+    ASSERT_TRUE(expected.code);
+    const CodeReading read = readCode(GetParam().text);
+    ASSERT_TRUE(read.code) << static_cast<int>(read.fault.kind);
+    EXPECT_EQ(*read.code, *expected.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CodeSpelledTest,
@@ -100,42 +98,49 @@ INSTANTIATE_TEST_SUITE_P(Texts, CodeSpelledTest,
 struct Refused {
     const char* name;
     std::string text;
-    std::string problemHolds;
+    CodeFault::Kind fault;
+    std::string character = {};  // as typed
+    unsigned number = 0;
 };
 
 class CodeRefusedTest : public testing::TestWithParam<Refused> {};
 
 TEST_P(CodeRefusedTest, SaysWhy)
 {
-    std::string problem;
-    EXPECT_FALSE(readCode(GetParam().text, problem));
-    EXPECT_NE(problem.find(GetParam().problemHolds), std::string::npos) << problem;
+    const CodeReading read = readCode(GetParam().text);
+    EXPECT_FALSE(read.code);
+    EXPECT_EQ(read.fault.kind, GetParam().fault);
+    EXPECT_EQ(read.fault.character, GetParam().character);
+    EXPECT_EQ(read.fault.number, GetParam().number);
 }
+
+using Fault = CodeFault::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CodeRefusedTest,
-    testing::Values(Refused{"too_short", "01AB-CD0E-1FGH", "non 12"},
-                    Refused{"too_long", "01AB-CD0E-1FGH1-HH", "non 15"},
-                    Refused{"check_symbol_does_not_match", "01AB-CD0E-1FGH1-J",
-                            "errore di battitura: il simbolo di controllo non corrisponde"},
-                    Refused{"printed_layout_with_a_symbol_left_out", "01AB-CD0E-1FG1-H",
-                            "manca un carattere"},
-                    Refused{"check_only_letter_before_the_end", "01AB-CD0E-1FGHU", "\"U\""},
-                    Refused{"check_only_sign_before_the_end", "01*B-CD0E-1FGH1-H", "\"*\""},
-                    Refused{"non_ascii_character_shown_whole",
-                            "01AB\xC3\x98"
-                            "CD0E-1FGH1",
-                            "\"\xC3\x98\""},
-                    Refused{"invalid_byte_escaped",
-                            "01AB\xE2\x80"
-                            "CD0E-1FGH1",
-                            "\"\\xE2\\x80\""},
-                    Refused{"control_byte_escaped",
-                            "01AB\x1B"
-                            "CD0E-1FGH1",
-                            "\"\\x1B\""},
-                    Refused{"first_character_past_f", "G1AB-CD0E-1FGH1", "da 0 a F"},
-                    Refused{"unused_generation_part", "18AB-CD0E-1FGH1", "generazione"}),
+    testing::Values(
+        Refused{"too_short", "01AB-CD0E-1FGH", Fault::WrongLength, "", 12},
+        Refused{"too_long", "01AB-CD0E-1FGH1-HH", Fault::WrongLength, "", 15},
+        Refused{"check_symbol_does_not_match", "01AB-CD0E-1FGH1-J", Fault::CheckMismatch},
+        Refused{"printed_layout_with_a_symbol_left_out", "01AB-CD0E-1FG1-H", Fault::SymbolLeftOut},
+        Refused{"check_only_letter_before_the_end", "01AB-CD0E-1FGHU", Fault::CheckSymbolInside,
+                "U"},
+        Refused{"check_only_sign_before_the_end", "01*B-CD0E-1FGH1-H", Fault::CheckSymbolInside,
+                "*"},
+        Refused{"non_ascii_character_whole",
+                "01AB\xC3\x98"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\xC3\x98"},
+        Refused{"invalid_bytes_as_typed",
+                "01AB\xE2\x80"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\xE2\x80"},
+        Refused{"control_byte",
+                "01AB\x1B"
+                "CD0E-1FGH1",
+                Fault::ForeignCharacter, "\x1B"},
+        Refused{"first_character_past_f", "G1AB-CD0E-1FGH1", Fault::FirstAboveF},
+        Refused{"unused_generation_part", "18AB-CD0E-1FGH1", Fault::UnusedGeneration, "", 10}),
     rowName);
 
 // Codes whose check symbols take every value 0 to 36, and codes with every part in use.
@@ -156,9 +161,8 @@ std::vector<CharacterCode> typoTable()
 // hit a separator or wrote a symbol in another spelling (1 as l, lower case), reads as the code.
 void expectCaughtOrHarmless(const std::string& typed, const CharacterCode& code)
 {
-    std::string problem;
-    const auto read = readCode(typed, problem);
-    EXPECT_TRUE(!read || *read == code) << '"' << typed << "\" reads as another code";
+    const CodeReading read = readCode(typed);
+    EXPECT_TRUE(!read.code || *read.code == code) << '"' << typed << "\" reads as another code";
 }
 
 TEST(CodeCheckSymbol, CatchesEveryMistypedSymbolNeighbourSwapAndLeftOutSymbol)
@@ -189,10 +193,9 @@ TEST(CodeCheckSymbol, ACodeWithoutItsCheckGroupReadsAsPrintedBefore)
 {
     for (const CharacterCode& code : typoTable()) {
         const std::string printed(textOf(groupedCode(code)));
-        std::string problem;
-        const auto read = readCode(printed.substr(0, printed.size() - 2), problem);
-        ASSERT_TRUE(read) << problem;
-        EXPECT_EQ(*read, code);
+        const CodeReading read = readCode(printed.substr(0, printed.size() - 2));
+        ASSERT_TRUE(read.code);
+        EXPECT_EQ(*read.code, code);
     }
 }
 

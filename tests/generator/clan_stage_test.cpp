@@ -149,15 +149,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 class UnknownClanTest : public ClanStageTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(UnknownClanTest, MatchesNoneAndWritesNothing)
+// A Tremere's numbers, left by an earlier run, must not stand under a clan that matched none.
+TEST_P(UnknownClanTest, MatchesNoneDrawsNothingAndEmptiesTheClansFields)
 {
     const GenerationState stateBefore = state;
     sheet.Clanlabel = GetParam();
-    const CharacterSheet sheetBefore = sheet;
+    sheet.Label27 = "12";
+    sheet.Labelem = "3";
+    for (std::string* field :
+         {&sheet.Label78, &sheet.Label79, &sheet.Label80, &sheet.Label88, &sheet.Label89,
+          &sheet.Label90, &sheet.Label68, &sheet.Label69, &sheet.Label70})
+        *field = "4";
+    sheet.Labeld1 = {"Auspex", "Dominazione", "Taumaturgia", "Potenza", "Velocità", "Oscurare"};
+    sheet.Labelg1 = {"3", "2", "2", "1", "1", "1"};
+    CharacterSheet expected = sheet;
+    for (std::string* field : {&expected.Label78, &expected.Label79, &expected.Label80,
+                               &expected.Label88, &expected.Label89, &expected.Label90,
+                               &expected.Label68, &expected.Label69, &expected.Label70})
+        field->clear();
+    expected.Labeld1 = {};
+    expected.Labelg1 = {};
 
     EXPECT_FALSE(runClanStage(sheet, state, random, clock));
 
-    EXPECT_EQ(testing::describe(sheet), testing::describe(sheetBefore));
+    EXPECT_EQ(testing::describe(sheet), testing::describe(expected));
     EXPECT_TRUE(state == stateBefore);
     EXPECT_EQ(random.trace(), "");
 }

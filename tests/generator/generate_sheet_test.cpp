@@ -102,7 +102,7 @@ TEST(GenerateSheet, AWholeRunDrawsEveryStageInOrder)
         EXPECT_EQ(seed, 3600.5f);
 }
 
-TEST(GenerateSheet, CopiesTheTextsAndRebuildsTheNamesClearingNothing)
+TEST(GenerateSheet, CopiesTheTextsAndRebuildsTheNamesClearingOnlyTheClansFields)
 {
     ScriptedRandomSource random;
     FixedClock clock;
@@ -121,6 +121,8 @@ TEST(GenerateSheet, CopiesTheTextsAndRebuildsTheNamesClearingNothing)
     CharacterSheet expected = sheet;
     expected.Clanlabel = "Nessun clan";
     expected.Genelabel = "Nessuna";
+    expected.Label78.clear();  // the clan matched none: no attributes, no disciplines
+    expected.Labeld1[4].clear();
     EXPECT_EQ(describe(sheet), describe(expected));
     for (std::size_t i = 0; i < kExpectedNames.size(); ++i) {
         EXPECT_EQ(state.disciplineNames[i], kExpectedNames[i]) << i;
@@ -211,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"decimal_comma", "5,0"}, TextCase{"trailing_point", "5."}),
     rowName);
 
-TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGetsNoElderBonus)
+// The elder stage would add to the attributes; with no clan it finds them empty and adds nothing.
+TEST_F(InheritedRunTest, AClanThatMatchesNoneEmptiesAttributesAndDisciplinesAndGetsNoElderBonus)
 {
     for (std::string* field : fieldsOf(sheet, FieldGroup::Attributes))
         *field = "5";
@@ -221,9 +224,10 @@ TEST_F(InheritedRunTest, AClanThatMatchesNoneKeepsAttributesAndDisciplinesAndGet
     generateSheet({"brujah", "5"}, sheet, state, random, clock);
 
     EXPECT_EQ(sheet.Label27, "17");
-    EXPECT_EQ(sheet.Label78 + sheet.Label79 + sheet.Label80 + sheet.Label89, "5555");
-    EXPECT_EQ(sheet.Labeld1[0], "old");
-    EXPECT_EQ(sheet.Labelg1[0], "3");
+    for (std::string* field : fieldsOf(sheet, FieldGroup::Attributes))
+        EXPECT_EQ(*field, "");
+    EXPECT_EQ(sheet.Labeld1[0], "");
+    EXPECT_EQ(sheet.Labelg1[0], "");
     EXPECT_EQ(random.remaining(), 0u);
 }
 

@@ -262,6 +262,8 @@ private slots:
             << int(Change::GenerationPicked) << "Tremere"   << "6" << "Taumaturgia" << true;
         QTest::newRow("another generation typed: rolled with it")
             << int(Change::GenerationTyped)  << "Tremere"   << "6" << "Taumaturgia" << true;
+        QTest::newRow("a clan of none of the seven typed: no Tremere's numbers left under it")
+            << int(Change::ClanTyped)        << "Lasombra"  << "5" << ""            << true;
         // clang-format on
     }
 
@@ -303,7 +305,14 @@ private slots:
         QCOMPARE(textOf(sheet, "Clanlabel"), clan);
         QCOMPARE(textOf(sheet, "Genelabel"), generation);
         QCOMPARE(textOf(sheet, "Labeld1(2)"), thirdDiscipline);
-        QCOMPARE(textOf(sheet, "Labelg1(0)"), rolled ? QStringLiteral("5") : QStringLiteral("4"));
+        const bool clanMatched = !thirdDiscipline.isEmpty();
+        QCOMPARE(textOf(sheet, "Labelg1(0)"), !clanMatched ? QString()
+                                              : rolled     ? QStringLiteral("5")
+                                                           : QStringLiteral("4"));
+        if (!clanMatched) {
+            for (const char* attribute : {"Label78", "Label88", "Label68", "Label70"})
+                QCOMPARE(textOf(sheet, attribute), QString());
+        }
 
         // The sheet now matches the settings: going back and forth rolls nothing.
         const std::size_t readingsShown = program.clock.readings();

@@ -2,9 +2,9 @@
 // and saves a picture of each screen into the folder given as the only argument. With a CUPS
 // server set up (scripts/screenshots does that), the print layout's "&Stampa" prints for real.
 
+#include "app/local_clock.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
-#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/help_screen.h"
 #include "screens/main_menu_screen.h"

@@ -1,11 +1,11 @@
-#include "cli/system_error_text.h"
+#include "roll/italian/system_error_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <utility>
 
-namespace crepomante::cli {
+namespace crepomante::roll::italian {
 namespace {
 
 // The failures that opening, writing, syncing and renaming an output file can meet.
@@ -49,4 +49,4 @@ std::string systemErrorText(int error)
     return "errore di sistema " + std::to_string(error);
 }
 
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll::italian

@@ -1,4 +1,4 @@
-#include "cli/setting_values.h"
+#include "roll/setting_values.h"
 
 #include "generator/sheet_vocabulary.h"
 #include "text/blanks.h"
@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace crepomante::cli {
+namespace crepomante::roll {
 namespace {
 
 using Offered = std::span<const std::string_view>;
@@ -88,4 +88,4 @@ std::vector<std::string> generationValues(std::string_view text)
     return valuesOf(kOfferedGenerations, true, text);
 }
 
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace crepomante::cli {
+namespace crepomante::roll::italian {
 
 // The system's reason for a failure (an errno value), in Italian whatever the locale: every
 // message of the roller is Italian to its end, and strerror speaks the locale's language, which
@@ -10,4 +10,4 @@ namespace crepomante::cli {
 // "errore di sistema N".
 std::string systemErrorText(int error);
 
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll::italian

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace crepomante::cli {
+namespace crepomante::roll {
 
 // The values one --clan or --generation text stands for, as people type them. An offered value
 // in any letter case is that value, spelled as offered ("brujah" is Brujah); "tutti" or "tutte"
@@ -16,4 +16,4 @@ namespace crepomante::cli {
 std::vector<std::string> clanValues(std::string_view text);
 std::vector<std::string> generationValues(std::string_view text);
 
-}  // namespace crepomante::cli
+}  // namespace crepomante::roll

@@ -1,0 +1,194 @@
+#include "forms/persona_notes.h"
+
+#include "forms/sheet_rows.h"
+#include "text/blanks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace crepomante::forms {
+namespace {
+
+constexpr std::string_view kHeading = "### ";
+constexpr std::string_view kBetweenRows = " · ";
+constexpr std::string_view kListItem = "- ";
+
+// The text after a caption of the text form, which pads captions with blanks; nothing when the
+// line is not that caption's.
+std::optional<std::string> afterCaption(std::string_view line, std::string_view caption)
+{
+    if (!line.starts_with(caption) || line.size() <= caption.size() ||
+        (line[caption.size()] != ' ' && line[caption.size()] != '\t'))
+        return std::nullopt;
+    return std::string(text::trimmedBlanks(line.substr(caption.size())));
+}
+
+// Markdown's escapes taken off: a backslash before punctuation stands for that character.
+std::string unescaped(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() &&
+            std::ispunct(static_cast<unsigned char>(text[i + 1])))
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The separators of a Markdown line that are not escaped: an escaped one is part of a text.
+std::vector<std::size_t> separatorsOf(std::string_view line, std::string_view separator)
+{
+    std::vector<std::size_t> at;
+    for (std::size_t from = 0; (from = line.find(separator, from)) != std::string_view::npos;
+         from += separator.size())
+        at.push_back(from);
+    return at;
+}
+
+// "### Lucia Rossi · Brujah · Generazione 9": the name is what stands before the clan and the
+// generation, the heading's last two parts; a heading of those two alone has no name.
+std::optional<std::string> headingName(std::string_view heading)
+{
+    const std::vector<std::size_t> at = separatorsOf(heading, kBetweenRows);
+    if (at.size() < 2)
+        return std::nullopt;
+    return unescaped(text::trimmedBlanks(heading.substr(0, at[at.size() - 2])));
+}
+
+// "- **Atteggiamento** … · **Desiderio** …"
+void readMarkdownHook(std::string_view item, NotedPersona& block)
+{
+    const std::string manner = "**" + std::string(kMannerCaption) + "** ";
+    const std::string want = "**" + std::string(kWantCaption) + "** ";
+    const std::size_t wantAt = item.find(want);
+    if (item.starts_with(manner)) {
+        const std::string_view part =
+            item.substr(manner.size(), wantAt == std::string_view::npos ? std::string_view::npos
+                                                                        : wantAt - manner.size());
+        std::string_view text = text::trimmedBlanks(part);
+        if (text.ends_with(text::trimmedBlanks(kBetweenRows)))
+            text = text::trimmedBlanks(
+                text.substr(0, text.size() - text::trimmedBlanks(kBetweenRows).size()));
+        block.manner = unescaped(text);
+    }
+    if (wantAt != std::string_view::npos)
+        block.want = unescaped(text::trimmedBlanks(item.substr(wantAt + want.size())));
+}
+
+// An empty cell or text notes nothing: the roller writes one for a character without a name.
+std::optional<std::string> cellAt(const std::vector<std::string>& cells,
+                                  const std::optional<std::size_t>& column)
+{
+    if (!column || *column >= cells.size() || cells[*column].empty())
+        return std::nullopt;
+    return cells[*column];
+}
+
+std::optional<std::string> jsonText(const nlohmann::json& object, std::string_view key)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string() ||
+        found->get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+// The form's guard before a cell a spreadsheet would take for a formula.
+std::string unguarded(std::string cell)
+{
+    if (cell.size() > 1 && cell.front() == '\'' &&
+        std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos)
+        cell.erase(0, 1);
+    return cell;
+}
+
+}  // namespace
+
+std::vector<std::string> csvCells(std::string_view line)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    for (std::string& cell : cells)
+        cell = unguarded(std::move(cell));
+    return cells;
+}
+
+void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
+{
+    const auto columnOf = [&](std::string_view key) -> std::optional<std::size_t> {
+        const auto found = std::ranges::find(cells, key);
+        if (found == cells.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(found - cells.begin());
+    };
+    codeColumn_ = columnOf("code");
+    nameColumn_ = columnOf(kNameKey);
+    mannerColumn_ = columnOf(kMannerKey);
+    wantColumn_ = columnOf(kWantKey);
+}
+
+void PersonaNotes::read(std::string_view line)
+{
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    jsonLine_ = line.starts_with('{');
+    cells_.clear();
+    line_.clear();
+    if (jsonLine_) {
+        line_ = line;
+        return;
+    }
+    if (line.find(',') != std::string_view::npos) {
+        std::vector<std::string> cells = csvCells(line);
+        if (std::ranges::find(cells, "code") != cells.end())
+            readCsvHeader(cells);
+        else if (codeColumn_)
+            cells_ = std::move(cells);
+    }
+    if (line.starts_with(kHeading)) {
+        block_ = {};
+        block_.name = headingName(line.substr(kHeading.size()));
+    } else if (line.starts_with(kListItem)) {
+        readMarkdownHook(line.substr(kListItem.size()), block_);
+    } else if (auto name = afterCaption(line, kNameCaption)) {
+        block_ = {};
+        block_.name = std::move(name);
+    } else if (auto manner = afterCaption(line, kMannerCaption)) {
+        block_.manner = std::move(manner);
+    } else if (auto want = afterCaption(line, kWantCaption)) {
+        block_.want = std::move(want);
+    }
+}
+
+NotedPersona PersonaNotes::take(std::string_view code)
+{
+    NotedPersona noted = std::exchange(block_, {});
+    if (jsonLine_) {
+        const nlohmann::json object = nlohmann::json::parse(line_, nullptr, false);
+        if (object.is_object() && jsonText(object, "code") == std::string(code))
+            return {jsonText(object, kNameKey), jsonText(object, kMannerKey),
+                    jsonText(object, kWantKey)};
+        return {};
+    }
+    if (!cells_.empty() && cellAt(cells_, codeColumn_) == std::string(code))
+        return {cellAt(cells_, nameColumn_), cellAt(cells_, mannerColumn_),
+                cellAt(cells_, wantColumn_)};
+    return noted;
+}
+
+}  // namespace crepomante::forms

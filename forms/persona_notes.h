@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crepomante::forms {
+
+// What notes say of a character beside its code: each part of the persona that they hold, as it
+// is written there, edits and all.
+struct NotedPersona {
+    std::optional<std::string> name;
+    std::optional<std::string> manner;
+    std::optional<std::string> want;
+
+    bool empty() const { return !name && !manner && !want; }
+};
+
+// Reads back, line by line, the persona that a text the roller wrote gives each of its codes, in
+// every form: the text form's and Markdown's come in the lines before the code, in its block (the
+// "Nome" line or the heading, and the hook's lines); CSV's and JSON's on the code's own line,
+// under the CSV header's columns. A part a line does not hold is left to the code; a text typed
+// by hand, which holds none of them, leaves every part to it.
+class PersonaNotes {
+public:
+    // One whole line of the text, its line end left off, before the codes that stand on it are
+    // taken.
+    void read(std::string_view line);
+
+    // What the notes say of the code (as it stands in the text) on the line last read, and
+    // forgets what the lines before it said: the next code's block starts after it.
+    NotedPersona take(std::string_view code);
+
+private:
+    void readCsvHeader(const std::vector<std::string>& cells);
+
+    NotedPersona block_;  // from the text form's or Markdown's lines so far
+    std::string line_;    // the line last read, when its codes may hold their own persona
+    bool jsonLine_ = false;
+    std::vector<std::string> cells_;  // of the line last read, when it is a CSV row
+    std::optional<std::size_t> codeColumn_, nameColumn_, mannerColumn_, wantColumn_;
+};
+
+// The cells of one CSV record on one line, its quotes taken off (RFC 4180), and the guard ' that
+// the CSV form puts before a cell a spreadsheet would take for a formula taken off too.
+std::vector<std::string> csvCells(std::string_view line);
+
+}  // namespace crepomante::forms

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "codes/character_code.h"
+#include "roll/problem.h"
+#include "roll/unoffered_note.h"
+
+#include <string>
+#include <vector>
+
+namespace crepomante::roll::italian {
+
+// The Italian words of the roller: one sentence for each problem and for the note about texts
+// that are not offered, one line without its end, every user's text quoted by the one rule
+// (text/message_text.h). The roller and the page both speak them; another language is one more
+// table like this one.
+std::string sentenceFor(const Problem& problem);
+
+// What only the roller's command line meets, with the texts as typed (for ValueRefused, the
+// option; for UnknownOptions, each option; for UnknownFormat, the format and the list of forms).
+struct CommandProblem {
+    enum class Kind {
+        UnknownOptions,
+        MissingValue,           // of texts[0], an option spelled as on the command line
+        ValueRefused,           // texts[0] is a flag, and was given a value
+        UnreadableCommandLine,  // texts[0]: the parser's own words
+        StrayArgument,
+        UnknownFormat,  // texts[1]: the forms' names
+        UnknownPaper,
+        PaperWithoutCards,
+        OutputWithoutName,
+        CardsToTerminal,
+        CodesWithoutFile,
+        BadSourceDateEpoch,
+        CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
+        NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
+        CodeTextWarning,   // texts[0]: the file; texts[1]: what the text holds that may be wrong
+        BothFromStandardInput,  // --names - beside --codes -
+    };
+    Kind kind;
+    std::vector<std::string> texts;
+};
+std::string sentenceFor(const CommandProblem& problem);
+std::string sentenceFor(const codes::CodeFault& fault);
+std::string sentenceFor(const UnofferedNote& note);
+
+}  // namespace crepomante::roll::italian

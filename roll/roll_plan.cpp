@@ -1,0 +1,88 @@
+#include "roll/roll_plan.h"
+
+#include "codes/seed_mixing.h"
+
+namespace crepomante::roll {
+namespace {
+
+std::string_view textOf(unsigned part, unsigned unoffered, std::string_view (*offered)(unsigned),
+                        const std::optional<std::string>& given)
+{
+    return part == unoffered ? std::string_view(*given) : offered(part);
+}
+
+PlannedCharacter ofCode(const codes::CharacterCode& code, const std::optional<std::string>& clan,
+                        const std::optional<std::string>& generation)
+{
+    return {
+        textOf(code.clan, codes::kUnofferedClan, codes::offeredClan, clan),
+        textOf(code.generation, codes::kUnofferedGeneration, codes::offeredGeneration, generation),
+        code};
+}
+
+}  // namespace
+
+RollPlan::RollPlan(const RollRequest& request, std::uint64_t batchSeed, CodeTextReader* codeText)
+    : request_(request)
+    , batchSeed_(batchSeed)
+    , codeText_(codeText)
+{
+    if (const auto* batch = std::get_if<Batch>(&request)) {
+        for (const std::string& clan : batch->clans)
+            clanParts_.push_back(codes::clanPartOf(clan));
+        for (const std::string& generation : batch->generations)
+            generationParts_.push_back(codes::generationPartOf(generation));
+    }
+}
+
+std::optional<PlannedCharacter> RollPlan::nextOfText(const CodeText& text)
+{
+    std::optional<FoundCode> found = codeText_->next();
+    if (!found) {
+        problem_ = codeText_->problem();
+        return std::nullopt;
+    }
+    // The texts that a code cannot carry come from the clan and generation given beside the text.
+    const codes::CharacterCode& code = found->code;
+    const bool noClan = code.clan == codes::kUnofferedClan && !text.clan;
+    if (noClan || (code.generation == codes::kUnofferedGeneration && !text.generation)) {
+        problem_ = Problem{Problem::Kind::CodePartWithoutText,
+                           noClan ? Setting::Clan : Setting::Generation, CodeSource::Text};
+        problem_->code = codes::textOf(codes::groupedCode(code));
+        problem_->line = found->line;
+        return std::nullopt;
+    }
+    PlannedCharacter character = ofCode(code, text.clan, text.generation);
+    character.noted = std::move(found->noted);
+    return character;
+}
+
+std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
+{
+    if (next_ >= batch.count)
+        return std::nullopt;
+    const long k = next_++;
+    const std::uint64_t seed = codes::characterSeed(batchSeed_, static_cast<std::uint64_t>(k));
+    const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, batch.clans.size());
+    const std::size_t generation =
+        codes::pickOf(seed, codes::kGenerationPickSalt, batch.generations.size());
+    return PlannedCharacter{
+        batch.clans[clan], batch.generations[generation],
+        codes::CharacterCode{clanParts_[clan], generationParts_[generation], seed}};
+}
+
+std::optional<PlannedCharacter> RollPlan::next()
+{
+    if (problem_)
+        return std::nullopt;
+    if (const auto* text = std::get_if<CodeText>(&request_))
+        return nextOfText(*text);
+    if (const auto* batch = std::get_if<Batch>(&request_))
+        return nextOfBatch(*batch);
+    const auto& list = std::get<CodeList>(request_);
+    if (next_ >= static_cast<long>(list.codes.size()))
+        return std::nullopt;
+    return ofCode(list.codes[static_cast<std::size_t>(next_++)], list.clan, list.generation);
+}
+
+}  // namespace crepomante::roll

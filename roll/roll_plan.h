@@ -1,0 +1,54 @@
+#pragma once
+
+#include "codes/character_code.h"
+#include "roll/code_text_reader.h"
+#include "roll/problem.h"
+#include "roll/roll_request.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace crepomante::roll {
+
+// One character of a run: its setting texts and its code, whose seed rolls it, and for a codes
+// text what the text says of its persona, which stands before what the code draws.
+struct PlannedCharacter {
+    std::string_view clanText;
+    std::string_view generationText;
+    codes::CharacterCode code;
+    forms::NotedPersona noted = {};
+};
+
+// Which character comes where in a run, one after the other. A batch's character k has the seed
+// characterSeed(batch seed, k) and takes the clan and the generation that pickOf gives from that
+// seed; its code records the picked texts' places in the lists. A run of codes takes each code
+// as it is, from the request or from a codes text as it is read. The request and the reader must
+// outlive the plan; a reader is needed for a codes text only.
+class RollPlan {
+public:
+    RollPlan(const RollRequest& request, std::uint64_t batchSeed,
+             CodeTextReader* codeText = nullptr);
+
+    // How many characters the run has; nothing for a codes text, which tells only at its end.
+    std::optional<long> size() const { return characterCount(request_); }
+
+    // The next character, or nothing at the end of the run, or at a problem of the codes text.
+    std::optional<PlannedCharacter> next();
+    const std::optional<Problem>& problem() const { return problem_; }
+
+private:
+    std::optional<PlannedCharacter> nextOfText(const CodeText& text);
+    std::optional<PlannedCharacter> nextOfBatch(const Batch& batch);
+
+    const RollRequest& request_;
+    std::uint64_t batchSeed_;
+    CodeTextReader* codeText_;
+    long next_ = 0;
+    std::vector<unsigned> clanParts_;  // a batch's code part for each given text
+    std::vector<unsigned> generationParts_;
+    std::optional<Problem> problem_;
+};
+
+}  // namespace crepomante::roll

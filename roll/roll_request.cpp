@@ -1,0 +1,214 @@
+#include "roll/roll_request.h"
+
+#include "codes/seed_mixing.h"
+#include "roll/setting_values.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace crepomante::roll {
+namespace {
+
+Problem problemOf(Problem::Kind kind, Setting setting = Setting::Clan)
+{
+    Problem problem{kind};
+    problem.setting = setting;
+    return problem;
+}
+
+// Every value that the texts of a repeatable setting stand for, in their order.
+std::vector<std::string> valuesOf(const std::vector<std::string>& texts,
+                                  std::vector<std::string> (*valuesOfText)(std::string_view))
+{
+    std::vector<std::string> values;
+    for (const std::string& text : texts) {
+        std::vector<std::string> more = valuesOfText(text);
+        values.insert(values.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
+    }
+    return values;
+}
+
+std::optional<long> countFrom(std::string_view text)
+{
+    long count = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;  // from_chars would take a minus sign
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    if (error != std::errc() || stop != end || count < 1 || count > kMaxCount)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<std::string> onlyText(std::vector<std::string>& texts)
+{
+    if (texts.empty())
+        return std::nullopt;
+    return std::move(texts.front());
+}
+
+Outcome<RollRequest> batchOf(const RequestTexts& texts, std::vector<std::string> clans,
+                             std::vector<std::string> generations)
+{
+    if (clans.empty())
+        return problemOf(Problem::Kind::MissingSetting, Setting::Clan);
+    if (generations.empty())
+        return problemOf(Problem::Kind::MissingSetting, Setting::Generation);
+    Batch batch{std::move(clans), std::move(generations)};
+    if (texts.count) {
+        const std::optional<long> count = countFrom(*texts.count);
+        if (!count) {
+            Problem problem{Problem::Kind::BadCount};
+            problem.setting = Setting::Count;
+            problem.text = *texts.count;
+            return problem;
+        }
+        batch.count = *count;
+    }
+    if (texts.seed)
+        batch.seed = codes::batchSeedOf(*texts.seed);
+    return RollRequest{std::move(batch)};
+}
+
+// What neither kind of code run goes with: a batch's own settings, and more than one text for a
+// code's part.
+std::optional<Problem> codeRunProblem(const RequestTexts& texts, CodeSource source,
+                                      std::size_t clans, std::size_t generations)
+{
+    std::optional<Problem> problem;
+    if (texts.count)
+        problem = problemOf(Problem::Kind::CodesWithBatchSetting, Setting::Count);
+    else if (texts.seed)
+        problem = problemOf(Problem::Kind::CodesWithBatchSetting, Setting::Seed);
+    else if (clans > 1)
+        problem = problemOf(Problem::Kind::CodesWithManyTexts, Setting::Clan);
+    else if (generations > 1)
+        problem = problemOf(Problem::Kind::CodesWithManyTexts, Setting::Generation);
+    if (problem)
+        problem->source = source;
+    return problem;
+}
+
+// A code's part that names no offered value takes the one text given for it; a text given beside
+// a code that names its own value would be left unused, and is refused rather than ignored.
+std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting setting,
+                                   const std::vector<std::string>& texts)
+{
+    const bool unoffered = setting == Setting::Clan
+                               ? code.clan == codes::kUnofferedClan
+                               : code.generation == codes::kUnofferedGeneration;
+    const bool textOffered =
+        !texts.empty() &&
+        (setting == Setting::Clan
+             ? codes::clanPartOf(texts.front()) != codes::kUnofferedClan
+             : codes::generationPartOf(texts.front()) != codes::kUnofferedGeneration);
+    std::optional<Problem> problem;
+    if (unoffered && texts.empty())
+        problem = problemOf(Problem::Kind::CodePartWithoutText, setting);
+    else if (unoffered && textOffered)
+        problem = problemOf(Problem::Kind::CodePartTextOffered, setting);
+    else if (!unoffered && !texts.empty())
+        problem = problemOf(Problem::Kind::TextBesideCompleteCode, setting);
+    if (problem) {
+        problem->code = codes::textOf(codes::groupedCode(code));
+        if (!texts.empty())
+            problem->text = texts.front();
+    }
+    return problem;
+}
+
+Outcome<RollRequest> codeListOf(const RequestTexts& texts, std::vector<std::string> clans,
+                                std::vector<std::string> generations)
+{
+    if (auto problem = codeRunProblem(texts, CodeSource::Typed, clans.size(), generations.size()))
+        return *problem;
+    CodeList list;
+    for (const std::string& text : texts.codes) {
+        codes::CodeReading read = codes::readCode(text);
+        if (!read.code) {
+            Problem problem{Problem::Kind::BadCode};
+            problem.text = text;
+            problem.fault = std::move(read.fault);
+            return problem;
+        }
+        for (const Setting setting : {Setting::Clan, Setting::Generation})
+            if (auto problem = partProblem(*read.code, setting,
+                                           setting == Setting::Clan ? clans : generations))
+                return *problem;
+        list.codes.push_back(*read.code);
+    }
+    list.clan = onlyText(clans);
+    list.generation = onlyText(generations);
+    return RollRequest{std::move(list)};
+}
+
+// The codes of a text are known only as it is read: a clan or generation beside it serves the
+// codes whose part is other text, so it must be such a text itself.
+Outcome<RollRequest> codeTextOf(const RequestTexts& texts, std::vector<std::string> clans,
+                                std::vector<std::string> generations)
+{
+    if (!texts.codes.empty())
+        return problemOf(Problem::Kind::CodesWithCodeText);
+    if (auto problem = codeRunProblem(texts, CodeSource::Text, clans.size(), generations.size()))
+        return *problem;
+    for (const Setting setting : {Setting::Clan, Setting::Generation}) {
+        const std::vector<std::string>& given = setting == Setting::Clan ? clans : generations;
+        const bool offered =
+            !given.empty() &&
+            (setting == Setting::Clan
+                 ? codes::clanPartOf(given.front()) != codes::kUnofferedClan
+                 : codes::generationPartOf(given.front()) != codes::kUnofferedGeneration);
+        if (offered) {
+            Problem problem = problemOf(Problem::Kind::CodeTextTextOffered, setting);
+            problem.text = given.front();
+            return problem;
+        }
+    }
+    return RollRequest{CodeText{onlyText(clans), onlyText(generations)}};
+}
+
+}  // namespace
+
+Outcome<RollRequest> readRequest(const RequestTexts& texts)
+{
+    std::vector<std::string> clans = valuesOf(texts.clans, clanValues);
+    std::vector<std::string> generations = valuesOf(texts.generations, generationValues);
+    if (texts.codeText)
+        return codeTextOf(texts, std::move(clans), std::move(generations));
+    if (!texts.codes.empty())
+        return codeListOf(texts, std::move(clans), std::move(generations));
+    return batchOf(texts, std::move(clans), std::move(generations));
+}
+
+std::vector<std::string_view> textsOf(const RollRequest& request, Setting setting)
+{
+    const auto one = [](const std::optional<std::string>& text) {
+        return text ? std::vector<std::string_view>{*text} : std::vector<std::string_view>{};
+    };
+    if (const auto* batch = std::get_if<Batch>(&request)) {
+        const auto& texts = setting == Setting::Clan ? batch->clans : batch->generations;
+        return {texts.begin(), texts.end()};
+    }
+    if (const auto* list = std::get_if<CodeList>(&request))
+        return one(setting == Setting::Clan ? list->clan : list->generation);
+    const auto& text = std::get<CodeText>(request);
+    return one(setting == Setting::Clan ? text.clan : text.generation);
+}
+
+std::optional<long> characterCount(const RollRequest& request)
+{
+    if (const auto* batch = std::get_if<Batch>(&request))
+        return batch->count;
+    if (const auto* list = std::get_if<CodeList>(&request))
+        return static_cast<long>(list->codes.size());
+    return std::nullopt;
+}
+
+bool repeats(const RollRequest& request)
+{
+    const auto* batch = std::get_if<Batch>(&request);
+    return !batch || batch->seed.has_value();
+}
+
+}  // namespace crepomante::roll

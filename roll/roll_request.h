@@ -1,0 +1,72 @@
+#pragma once
+
+#include "codes/character_code.h"
+#include "roll/problem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace crepomante::roll {
+
+inline constexpr long kMaxCount = 10'000'000;
+
+// count characters, each taking one of clans and one of generations (at least one of each) by its
+// own seed, the seeds drawn from the batch seed. Setting texts are as typed, a list's parts apart.
+struct Batch {
+    std::vector<std::string> clans;
+    std::vector<std::string> generations;
+    long count = 1;
+    std::optional<std::uint64_t> seed;  // without it, a front end draws one from the system
+};
+
+// Exactly the characters of codes, in their order. A code's part that names no offered value takes
+// clan or generation, which is then given (otherwise it is not).
+struct CodeList {
+    std::vector<codes::CharacterCode> codes;
+    std::optional<std::string> clan;
+    std::optional<std::string> generation;
+};
+
+// The characters of the codes that a text holds, as it is read; their parts take clan and
+// generation as a code list's do, each then a text that is none of the offered ones.
+struct CodeText {
+    std::optional<std::string> clan;
+    std::optional<std::string> generation;
+};
+
+using RollRequest = std::variant<Batch, CodeList, CodeText>;
+
+// What a front end was given, each text as typed: one text of a setting for each time it was
+// given (a list, a range or "tutti" in it), a count and a seed where given, the codes typed one
+// by one, and whether the codes come from a text.
+struct RequestTexts {
+    std::vector<std::string> clans;
+    std::vector<std::string> generations;
+    std::optional<std::string> count;
+    std::optional<std::string> seed;
+    std::vector<std::string> codes;
+    bool codeText = false;
+};
+
+// The request that the texts make, or the first problem: a batch without a clan or a generation,
+// a count that is not a whole number from 1 to kMaxCount, a code that does not read, and settings
+// that do not go with codes (a batch's count or seed, more than one text of a setting, a text
+// beside a code whose own part names the value, a code whose part names no offered value without
+// its one text, or with an offered one).
+Outcome<RollRequest> readRequest(const RequestTexts& texts);
+
+// The setting texts that a request's characters take from, in the order given (a code run's one
+// text, where it has one); they refer to the request.
+std::vector<std::string_view> textsOf(const RollRequest& request, Setting setting);
+
+// How many characters the request rolls; nothing for a codes text, which tells only at its end.
+std::optional<long> characterCount(const RollRequest& request);
+
+// Whether the same request rolls the same characters again: a seeded batch, or codes.
+bool repeats(const RollRequest& request);
+
+}  // namespace crepomante::roll
