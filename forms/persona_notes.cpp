@@ -131,7 +131,7 @@ std::vector<std::string> csvCells(std::string_view line)
 void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
 {
     const auto columnOf = [&](std::string_view key) -> std::optional<std::size_t> {
-        const auto found = std::ranges::find(cells, key);
+        const auto found = std::find(cells.begin(), cells.end(), key);
         if (found == cells.end())
             return std::nullopt;
         return static_cast<std::size_t>(found - cells.begin());
@@ -155,7 +155,7 @@ void PersonaNotes::read(std::string_view line)
     }
     if (line.find(',') != std::string_view::npos) {
         std::vector<std::string> cells = csvCells(line);
-        if (std::ranges::find(cells, "code") != cells.end())
+        if (std::find(cells.begin(), cells.end(), "code") != cells.end())
             readCsvHeader(cells);
         else if (codeColumn_)
             cells_ = std::move(cells);

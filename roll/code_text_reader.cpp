@@ -17,7 +17,7 @@ constexpr std::string_view kPdfStart = "%PDF-";
 
 bool hasLowerCase(std::string_view text)
 {
-    return std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ var crepomantePage = (function () {
   // The module's slots and parts, as web/page_entry.cpp numbers them.
   var SLOT = { clan: 0, generation: 1, count: 2, seed: 3, codes: 4, notes: 5, namesFile: 6,
     namesFileName: 7, format: 8 };
-  var PART = { output: 0, cards: 1, problem: 2, note: 3, used: 4 };
+  var PART = { output: 0, cards: 1, problem: 2, note: 3, used: 4, told: 5 };
   var MOST = 100;              // "Quanti" and the cards shown
   var LARGEST = 16 * 1024 * 1024;
   var FORMS = ['text', 'json', 'csv', 'markdown'];
@@ -109,8 +109,9 @@ var crepomantePage = (function () {
     var codes = asked.kind === 'codes' ? asked.codes.split(/[,;\r\n]+/)
       .map(function (code) { return code.trim(); }).filter(Boolean)
       : cards.map(function (card) { return card.code; });
-    // An address too long to keep is no address: the notes are what rebuilds such a roster.
-    if (codes.length > MOST)
+    // An address too long to keep is no address, nor one of codes whose names and hooks the
+    // notes changed: the notes are what rebuilds such a roster.
+    if (codes.length > MOST || used.indexOf('n') >= 0)
       return '';
     return fragmentOf([['codice', codes.join(',')],
       ['clan', used.indexOf('c') >= 0 ? asked.clan : undefined],
@@ -222,7 +223,8 @@ var crepomantePage = (function () {
     var characters = part(PART.cards).split('\n').filter(Boolean).map(function (text) {
       return JSON.parse(text);
     });
-    showProblem('');
+    // What the notes held that was passed over is told beside the roster.
+    showProblem(part(PART.told));
     field('nota').textContent = part(PART.note);
     field('uscita').textContent = part(PART.output);
     showCards(characters);

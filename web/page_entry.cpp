@@ -1,12 +1,9 @@
-// The page's entry: what its script calls, over the roller's rules (codes/, forms/ and, for now,
-// web/interim_roll.h). The script writes each input's UTF-8 bytes into a slot, calls one roll,
-// and reads the results back; every sentence the page shows about a refused roll comes from here,
-// in the roller's words.
-#include "web/interim_roll.h"
-
+// The page's entry: what its script calls, over the roller's own rules (roll/) and forms (forms/).
+// The script writes each input's UTF-8 bytes into a slot, calls one roll, and reads the results
+// back. Every sentence the page shows is the roller's (roll/italian/), but for the few that name
+// the roller's options, which the page words after its own fields.
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
-#include "codes/seed_mixing.h"
 #include "codes/seeded_roll.h"
 #include "forms/sheet_csv.h"
 #include "forms/sheet_json.h"
@@ -15,12 +12,19 @@
 #include "forms/written_form.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
+#include "roll/code_text_reader.h"
+#include "roll/italian/problem_text.h"
+#include "roll/names_file.h"
+#include "roll/roll_plan.h"
+#include "roll/roll_request.h"
+#include "roll/setting_values.h"
+#include "roll/text_source.h"
+#include "roll/unoffered_note.h"
 #include "text/blanks.h"
 #include "text/message_text.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,21 +57,70 @@ enum Slot {
 };
 
 // The results, as the script numbers them: the form's text, every character as a JSON line (for
-// the cards), what stopped a roll, the note about texts that are not offered, and which of the
-// Clan ("c") and Generazione ("g") texts codes took for their parts of any other text.
-enum Part { kOutput, kCards, kProblem, kNote, kUsed, kParts };
+// the cards), what stopped a roll, the note about texts that are not offered, what the roll
+// took besides its codes ("c" the Clan text, "g" the Generazione text, "n" names and hooks from
+// the notes), and what notes held that was passed over.
+enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
 
 // The forms the page offers, as --format names them.
 struct Form {
     std::string_view name;
+    std::string_view alias;
     std::unique_ptr<forms::WrittenForm> (*make)();
 };
 constexpr std::array<Form, 4> kForms = {{
-    {"text", &forms::makeForm<forms::SheetTextWriter>},
-    {"json", &forms::makeForm<forms::SheetJsonWriter>},
-    {"csv", &forms::makeForm<forms::SheetCsvWriter>},
-    {"markdown", &forms::makeForm<forms::SheetMarkdownWriter>},
+    {"text", "", &forms::makeForm<forms::SheetTextWriter>},
+    {"json", "", &forms::makeForm<forms::SheetJsonWriter>},
+    {"csv", "", &forms::makeForm<forms::SheetCsvWriter>},
+    {"markdown", "md", &forms::makeForm<forms::SheetMarkdownWriter>},
 }};
+constexpr std::string_view kFormNames = "text, json, csv o markdown";
+
+// A notes text is held whole by the page: no larger than a names file.
+constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
+
+// The page's own words, where the roller's name its command line.
+constexpr std::string_view kNoClan = "manca il clan: scrivine uno, più d'uno separati da virgole, o tutti";
+constexpr std::string_view kNoGeneration =
+    "manca la generazione: scrivine una, più d'una separate da virgole, un intervallo o tutte";
+constexpr std::string_view kBadCount = "Quanti vuole un numero intero da 1 a {limite}, non {testo}";
+constexpr std::string_view kClanWithoutText =
+    "il codice {codice} ha il suo clan fuori elenco: scrivi il suo testo in Clan";
+constexpr std::string_view kGenerationWithoutText =
+    "il codice {codice} ha la sua generazione fuori elenco: scrivi il suo testo in Generazione";
+constexpr std::string_view kNoCode = "manca il codice: scrivine uno, o più d'uno separati da virgole";
+constexpr std::string_view kLine = "riga {riga}: ";
+constexpr std::string_view kFromNotes = "Dalle note: {motivo}";
+constexpr std::string_view kFromNotesWarning = "Dalle note, attenzione: {motivo}";
+constexpr std::string_view kNotesTooLarge = "il testo supera i {limite} MiB";
+constexpr std::string_view kNames = "Nomi {testo}: {motivo}";
+constexpr std::string_view kNoNamesFile = "Nomi: scegli il file dei nomi";
+
+std::string filled(std::string_view words, std::string_view name, std::string_view fact)
+{
+    const std::string key = "{" + std::string(name) + "}";
+    const std::size_t at = words.find(key);
+    if (at == std::string_view::npos)
+        return std::string(words);
+    return std::string(words.substr(0, at)) + std::string(fact) +
+           std::string(words.substr(at + key.size()));
+}
+
+std::string sentenceFor(const roll::Problem& problem, long most)
+{
+    using Kind = roll::Problem::Kind;
+    const bool clan = problem.setting == roll::Setting::Clan;
+    switch (problem.kind) {
+    case Kind::MissingSetting: return std::string(clan ? kNoClan : kNoGeneration);
+    case Kind::BadCount:
+        return filled(filled(kBadCount, "limite", std::to_string(most)), "testo",
+                      text::quotedForMessage(problem.text));
+    case Kind::CodePartWithoutText:
+        return (problem.line > 0 ? filled(kLine, "riga", std::to_string(problem.line)) : "") +
+               filled(clan ? kClanWithoutText : kGenerationWithoutText, "codice", problem.code);
+    default: return roll::italian::sentenceFor(problem);
+    }
+}
 
 enum class Names { BuiltIn, File, None };
 
@@ -90,135 +143,140 @@ std::string_view slot(Slot which)
     return page().slots[which];
 }
 
-int refuse(std::string problem)
+int refuse(std::string sentence)
 {
-    page().parts[kProblem] = std::move(problem);
+    page().parts[kProblem] = std::move(sentence);
     return 1;
 }
 
-// One character to roll: its texts and its code.
-struct Planned {
-    std::string clan;
-    std::string generation;
-    codes::CharacterCode code;
+const Form* chosenForm()
+{
+    const auto found = std::find_if(kForms.begin(), kForms.end(), [](const Form& form) {
+        return form.name == slot(kFormat) || (!form.alias.empty() && form.alias == slot(kFormat));
+    });
+    return found == kForms.end() ? nullptr : &*found;
+}
+
+int unknownForm()
+{
+    return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        roll::italian::CommandProblem::Kind::UnknownFormat,
+        {std::string(slot(kFormat)), std::string(kFormNames)}}));
+}
+
+// What a run gives the page, kept apart until the run is known to go ahead.
+struct Run {
+    std::string output;
+    std::string cards;
+    long characters = 0;
+    bool notedNames = false;
+    std::vector<std::string> clansUsed;  // the texts of parts of any other text that codes took
+    std::vector<std::string> generationsUsed;
 };
 
-// Rolls the characters into the chosen form and, when asked, into JSON lines for the cards; the
-// note tells of the texts among clans and generations that are not offered, and a run of codes
-// tells which field's text its codes took. The parts of an earlier roll are kept until this one
-// is known to go ahead.
-int rollAll(const std::vector<Planned>& planned, bool withCards,
-            const std::vector<std::string>& clans, const std::vector<std::string>& generations,
-            bool oneSheet, bool codes)
+// Rolls the plan's characters as the roller does, into the chosen form and, when asked, into JSON
+// lines for the cards; what notes say of a character's name and hook stands before its code's.
+bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
 {
-    Page& p = page();
-    const auto form = std::find_if(kForms.begin(), kForms.end(),
-                                   [](const Form& f) { return f.name == slot(kFormat); });
-    if (form == kForms.end())
-        return refuse("formato sconosciuto: " + text::quotedForMessage(slot(kFormat)) +
-                      " (text, json, csv o markdown)");
-    if (p.names == Names::File && !p.namesProblem.empty())
-        return refuse(p.namesProblem);
-    const std::optional<std::string> note = web::interim::unofferedSettingsNote(clans, generations,
-                                                                                oneSheet);
-    p.parts = {};
-    p.parts[kNote] = note.value_or("");
-    if (codes)
-        p.parts[kUsed] = std::string(clans.empty() ? "" : "c") + (generations.empty() ? "" : "g");
-
+    const Page& p = page();
     const codes::NameSource names{p.names == Names::File   ? codes::NameSource::Kind::FullNames
                                   : p.names == Names::None ? codes::NameSource::Kind::None
                                                            : codes::NameSource::Kind::BuiltIn,
                                   p.fullNames};
-    const std::unique_ptr<forms::WrittenForm> writer = form->make();
+    const std::unique_ptr<forms::WrittenForm> writer = form.make();
     forms::SheetJsonWriter cards;
-    std::string& output = p.parts[kOutput];
-    output += writer->header();
+    run.output += writer->header();
     NpcPersona persona;
-    for (const Planned& character : planned) {
-        const CharacterSheet sheet =
-            codes::rollSeededCharacter(character.clan, character.generation, character.code.seed);
-        codes::rollPersonaInto(character.code.seed, names, persona);
-        const codes::GroupedCode code = codes::groupedCode(character.code);
-        output += writer->write(sheet, persona, codes::textOf(code));
+    while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
+        const CharacterSheet sheet = codes::rollSeededCharacter(
+            character->clanText, character->generationText, character->code.seed);
+        codes::rollPersonaInto(character->code.seed, names, persona);
+        if (names.kind != codes::NameSource::Kind::None) {
+            const forms::NotedPersona& noted = character->noted;
+            for (const auto& [said, part] : {std::pair{&noted.name, &persona.name},
+                                             std::pair{&noted.manner, &persona.manner},
+                                             std::pair{&noted.want, &persona.want}}) {
+                if (*said && **said != *part) {
+                    *part = **said;
+                    run.notedNames = true;
+                }
+            }
+        }
+        if (character->code.clan == codes::kUnofferedClan)
+            run.clansUsed.emplace_back(character->clanText);
+        if (character->code.generation == codes::kUnofferedGeneration)
+            run.generationsUsed.emplace_back(character->generationText);
+        const codes::GroupedCode code = codes::groupedCode(character->code);
+        run.output += writer->write(sheet, persona, codes::textOf(code));
         if (withCards)
-            p.parts[kCards] += cards.write(sheet, persona, codes::textOf(code));
+            run.cards += cards.write(sheet, persona, codes::textOf(code));
+        ++run.characters;
     }
+    return !plan.problem();
+}
+
+// A names file that did not read refuses every roll, until another choice.
+int namesRefused()
+{
+    if (page().names == Names::File && !page().namesProblem.empty())
+        return refuse(page().namesProblem);
     return 0;
 }
 
-std::optional<long> countFrom(std::string_view text, long most)
+// The run's parts, shown; the note about texts that are not offered is the roller's for the same
+// request (for codes, the texts they took).
+int shown(Run run, const roll::RollRequest& request, bool codes, std::string told = {})
 {
-    long count = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [stop, error] = std::from_chars(text.data(), end, count);
-    if (error != std::errc() || stop != end || count < 1 || count > most)
-        return std::nullopt;
-    return count;
+    std::array<std::string, kParts>& parts = page().parts;
+    parts = {};
+    if (const std::optional<roll::UnofferedNote> note = roll::unofferedNote(request))
+        parts[kNote] = roll::italian::sentenceFor(*note);
+    if (codes)
+        parts[kUsed] = std::string(run.clansUsed.empty() ? "" : "c") +
+                       (run.generationsUsed.empty() ? "" : "g") + (run.notedNames ? "n" : "");
+    parts[kOutput] = std::move(run.output);
+    parts[kCards] = std::move(run.cards);
+    parts[kTold] = std::move(told);
+    return 0;
 }
 
-// The one text that a code's part of "any other text" takes: the field's, when it stands for one
-// value that is not offered itself. Nothing, with the roller's sentence, otherwise.
-std::optional<std::string> textForCode(const codes::CharacterCode& code, bool clan,
-                                       const std::string& where, std::string& problem)
+// The one text a code's part of any other text takes: the field's, when it stands for one value
+// that is none of the offered ones. The problem, in the roller's terms, otherwise.
+std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Setting setting,
+                                      std::optional<std::string>& text)
 {
+    const bool clan = setting == roll::Setting::Clan;
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
-    const std::vector<std::string> values = clan ? web::interim::clanValues(field)
-                                                 : web::interim::generationValues(field);
-    const std::string what = clan ? "il suo clan" : "la sua generazione";
-    const std::string named(codes::textOf(codes::groupedCode(code)));
-    if (field.empty()) {
-        problem = where + "il codice " + named + " ha " + what + " fuori elenco: manca " +
-                  (clan ? "il Clan" : "la Generazione") + " con il suo testo";
-        return std::nullopt;
-    }
+    const std::vector<std::string> values =
+        clan ? roll::clanValues(field) : roll::generationValues(field);
+    roll::Problem problem{field.empty() ? roll::Problem::Kind::CodePartWithoutText
+                                        : roll::Problem::Kind::CodePartTextOffered};
+    problem.setting = setting;
+    problem.code = codes::textOf(codes::groupedCode(code));
+    problem.text = field;
     const bool offered = clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
                               : codes::generationPartOf(values.front()) !=
                                     codes::kUnofferedGeneration;
-    if (values.size() > 1 || offered) {
-        problem = where + "il codice " + named + " ha " + what + " fuori elenco, ma " +
-                  text::quotedForMessage(field) + " è nell'elenco";
-        return std::nullopt;
-    }
-    return values.front();
+    if (field.empty() || values.size() > 1 || offered)
+        return problem;
+    text = values.front();
+    return std::nullopt;
 }
 
-// The codes as characters, their parts' texts filled in; the problem names a code's line when
-// line numbers are given.
-std::optional<std::vector<Planned>> planCodes(const std::vector<codes::CharacterCode>& found,
-                                              const std::vector<long>& lines,
-                                              std::vector<std::string>& clans,
-                                              std::vector<std::string>& generations,
-                                              std::string& problem)
+// The field's text for the codes of notes whose part is any other text: only a text that is one
+// such value itself, as --clan beside --codes must be.
+std::optional<std::string> notesText(roll::Setting setting)
 {
-    std::vector<Planned> planned;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const codes::CharacterCode& code = found[i];
-        const std::string where = lines.empty() ? "" : "riga " + std::to_string(lines[i]) + ": ";
-        Planned character{std::string(), std::string(), code};
-        if (code.clan == codes::kUnofferedClan) {
-            const std::optional<std::string> text = textForCode(code, true, where, problem);
-            if (!text)
-                return std::nullopt;
-            character.clan = *text;
-            clans.push_back(*text);
-        } else {
-            character.clan = codes::offeredClan(code.clan);
-        }
-        if (code.generation == codes::kUnofferedGeneration) {
-            const std::optional<std::string> text = textForCode(code, false, where, problem);
-            if (!text)
-                return std::nullopt;
-            character.generation = *text;
-            generations.push_back(*text);
-        } else {
-            character.generation = codes::offeredGeneration(code.generation);
-        }
-        planned.push_back(std::move(character));
-    }
-    return planned;
+    const bool clan = setting == roll::Setting::Clan;
+    const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
+    const std::vector<std::string> values =
+        clan ? roll::clanValues(field) : roll::generationValues(field);
+    const bool offered = clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
+                              : codes::generationPartOf(values.front()) !=
+                                    codes::kUnofferedGeneration;
+    if (field.empty() || values.size() > 1 || offered)
+        return std::nullopt;
+    return values.front();
 }
 
 }  // namespace
@@ -252,13 +310,16 @@ PAGE_EXPORT int crepomante_use_names(int kind)
     p.namesProblem.clear();
     if (p.names != Names::File)
         return 0;
-    std::string problem;
-    std::optional<std::vector<std::string>> names =
-        web::interim::readNames(slot(kNamesFile), problem);
+    if (slot(kNamesFileName).empty()) {
+        p.namesProblem = kNoNamesFile;
+        return refuse(p.namesProblem);
+    }
+    roll::Outcome<std::vector<std::string>> names = roll::namesOf(slot(kNamesFile));
     p.slots[kNamesFile].clear();
     p.slots[kNamesFile].shrink_to_fit();
     if (!names) {
-        p.namesProblem = "Nomi " + text::quotedForMessage(slot(kNamesFileName)) + ": " + problem;
+        p.namesProblem = filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))),
+                                "motivo", roll::italian::sentenceFor(names.problem()));
         return refuse(p.namesProblem);
     }
     p.fullNames = std::move(*names);
@@ -273,88 +334,123 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.names = Names::File;
         p.fullNames.clear();
         p.namesProblem =
-            "Nomi " + text::quotedForMessage(slot(kNamesFileName)) + ": il file supera i 16 MiB";
+            filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))), "motivo",
+                   roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
         return refuse(p.namesProblem);
     }
-    return refuse("Dalle note: il testo supera i 16 MiB");
+    return refuse(filled(kFromNotes, "motivo",
+                         filled(kNotesTooLarge, "limite", std::to_string(kMaxNotesBytes >> 20))));
 }
 
 // "Tira": a crowd of up to most characters from the Clan, Generazione, Quanti and Seme slots (a
 // seed text always: the script draws one when the field is empty). 0 rolled, 1 refused.
 PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 {
-    if (slot(kClan).empty())
-        return refuse("manca il clan: scrivine uno, un elenco o tutti");
-    if (slot(kGeneration).empty())
-        return refuse("manca la generazione: scrivine una, un elenco, un intervallo o tutte");
-    const std::optional<long> count = countFrom(slot(kCount), most);
-    if (!count)
-        return refuse("Quanti vuole un numero intero da 1 a " + std::to_string(most) + ", non " +
-                      text::quotedForMessage(slot(kCount)));
-    const std::vector<std::string> clans = web::interim::clanValues(slot(kClan));
-    const std::vector<std::string> generations = web::interim::generationValues(slot(kGeneration));
-    const std::uint64_t batchSeed = codes::batchSeedOf(slot(kSeed));
-    std::vector<Planned> planned;
-    planned.reserve(static_cast<std::size_t>(*count));
-    for (long k = 0; k < *count; ++k) {
-        const web::interim::PlannedCharacter character = web::interim::batchCharacter(
-            batchSeed, static_cast<std::uint64_t>(k), clans, generations);
-        planned.push_back({std::string(character.clanText), std::string(character.generationText),
-                           character.code});
+    const Form* form = chosenForm();
+    if (!form)
+        return unknownForm();
+    if (const int refused = namesRefused())
+        return refused;
+    roll::RequestTexts texts;
+    for (const auto& [field, given] : {std::pair{kClan, &texts.clans}, std::pair{kGeneration, &texts.generations}})
+        if (!slot(field).empty())
+            given->emplace_back(slot(field));
+    texts.count = slot(kCount);
+    texts.seed = slot(kSeed);
+    roll::Outcome<roll::RollRequest> request = roll::readRequest(texts);
+    if (!request)
+        return refuse(sentenceFor(request.problem(), most));
+    if (*roll::characterCount(*request) > most) {
+        roll::Problem problem{roll::Problem::Kind::BadCount};
+        problem.text = slot(kCount);
+        return refuse(sentenceFor(problem, most));
     }
-    return rollAll(planned, withCards != 0, clans, generations, *count == 1, false);
+    roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed);
+    Run run;
+    rollPlan(plan, *form, withCards != 0, run);
+    return shown(std::move(run), *request, false);
 }
 
 // "Rifai": the codes typed in the Codice slot, apart at commas, semicolons and line ends; each
-// read as --code reads it (any case, blanks, hyphens and dashes skipped).
+// read as --code reads it (any case, blanks, hyphens and dashes skipped). A code whose clan or
+// generation is any other text takes the Clan or Generazione text, as --clan beside --code.
 PAGE_EXPORT int crepomante_roll_codes(int withCards)
 {
-    std::vector<codes::CharacterCode> found;
+    const Form* form = chosenForm();
+    if (!form)
+        return unknownForm();
+    if (const int refused = namesRefused())
+        return refused;
+    roll::CodeList list;
     std::string_view rest = slot(kCodes);
-    while (!rest.empty() || found.empty()) {
+    while (!rest.empty()) {
         const std::size_t end = std::min(rest.find_first_of(",;\r\n"), rest.size());
         const std::string_view part = text::trimmedBlanks(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (part.empty()) {
-            if (rest.empty() && found.empty())
-                return refuse("manca il codice: scrivine uno, o più d'uno separati da virgole");
+        if (part.empty())
             continue;
+        codes::CodeReading read = codes::readCode(part);
+        if (!read.code) {
+            roll::Problem problem{roll::Problem::Kind::BadCode};
+            problem.text = part;
+            problem.fault = std::move(read.fault);
+            return refuse(sentenceFor(problem, 0));
         }
-        std::string why;
-        const std::optional<codes::CharacterCode> code = codes::readCode(part, why);
-        if (!code)
-            return refuse("codice non valido: " + text::quotedForMessage(part) + ": " + why);
-        found.push_back(*code);
+        list.codes.push_back(*read.code);
     }
-    std::vector<std::string> clans;
-    std::vector<std::string> generations;
-    std::string problem;
-    const std::optional<std::vector<Planned>> planned =
-        planCodes(found, {}, clans, generations, problem);
-    if (!planned)
-        return refuse(problem);
-    return rollAll(*planned, withCards != 0, clans, generations, found.size() == 1, true);
+    if (list.codes.empty())
+        return refuse(std::string(kNoCode));
+    for (const codes::CharacterCode& code : list.codes) {
+        for (const roll::Setting setting : {roll::Setting::Clan, roll::Setting::Generation}) {
+            const bool unoffered = setting == roll::Setting::Clan
+                                       ? code.clan == codes::kUnofferedClan
+                                       : code.generation == codes::kUnofferedGeneration;
+            std::optional<std::string>& text =
+                setting == roll::Setting::Clan ? list.clan : list.generation;
+            if (!unoffered || text)
+                continue;
+            if (const std::optional<roll::Problem> problem = partText(code, setting, text))
+                return refuse(sentenceFor(*problem, 0));
+        }
+    }
+    const roll::RollRequest request{std::move(list)};
+    roll::RollPlan plan(request, 0);
+    Run run;
+    rollPlan(plan, *form, withCards != 0, run);
+    return shown(std::move(run), request, true);
 }
 
-// "Dalle note": every code that the Note slot holds, as --codes finds them.
+// "Dalle note": every code that the Note slot holds, as --codes finds them, with the names and
+// hooks written beside them; a code that does not read is passed over and told.
 PAGE_EXPORT int crepomante_roll_notes(int withCards)
 {
-    std::string problem;
-    const std::optional<std::vector<web::interim::FoundCode>> found =
-        web::interim::codesOfText(slot(kNotes), problem);
-    if (!found)
-        return refuse("Dalle note: " + problem);
-    std::vector<codes::CharacterCode> codesFound;
-    std::vector<long> lines;
-    for (const web::interim::FoundCode& code : *found) {
-        codesFound.push_back(code.code);
-        lines.push_back(code.line);
-    }
-    std::vector<std::string> clans;
-    std::vector<std::string> generations;
-    const std::optional<std::vector<Planned>> planned =
-        planCodes(codesFound, lines, clans, generations, problem);
-    if (!planned)
-        return refuse("Dalle note: " + problem);
-    return rollAll(*planned, withCards != 0, clans, generations, false, true);
+    const Form* form = chosenForm();
+    if (!form)
+        return unknownForm();
+    if (const int refused = namesRefused())
+        return refused;
+    if (slot(kNotes).size() > kMaxNotesBytes)
+        return crepomante_refuse_too_large(1);
+    std::string told;
+    roll::StringSource source(slot(kNotes));
+    roll::CodeTextReader reader(source, [&](const roll::Problem& problem) {
+        const bool warning = problem.kind == roll::Problem::Kind::UncheckedCode;
+        told += (told.empty() ? "" : "\n") +
+                filled(warning ? kFromNotesWarning : kFromNotes, "motivo", sentenceFor(problem, 0));
+    });
+    const roll::RollRequest request{
+        roll::CodeText{notesText(roll::Setting::Clan), notesText(roll::Setting::Generation)}};
+    roll::RollPlan plan(request, 0, &reader);
+    Run run;
+    if (!rollPlan(plan, *form, withCards != 0, run))
+        return refuse(filled(kFromNotes, "motivo", sentenceFor(*plan.problem(), 0)));
+    // Notes whose every code was passed over give no roster: what was told is the refusal.
+    if (run.characters == 0)
+        return refuse(std::move(told));
+    // The note names only the texts that codes took: a Clan of any other text that no code of
+    // the notes needed is left out of it.
+    const roll::RollRequest used{roll::CodeText{
+        run.clansUsed.empty() ? std::nullopt : std::optional(run.clansUsed.front()),
+        run.generationsUsed.empty() ? std::nullopt : std::optional(run.generationsUsed.front())}};
+    return shown(std::move(run), used, true, std::move(told));
 }

@@ -175,8 +175,8 @@ std::string filled(std::string_view words, Facts facts)
             break;
         const std::size_t close = words.find('}', open);
         const std::string_view name = words.substr(open + 1, close - open - 1);
-        const auto fact =
-            std::ranges::find(facts, name, &std::pair<std::string_view, std::string>::first);
+        const auto fact = std::find_if(facts.begin(), facts.end(),
+                                       [&](const auto& fact) { return fact.first == name; });
         if (fact != facts.end())
             text += fact->second;
         words.remove_prefix(close + 1);
@@ -191,7 +191,7 @@ std::string quoted(std::string_view text)
 
 const Row& rowFor(const Problem& problem)
 {
-    const auto found = std::ranges::find_if(kProblems, [&](const Row& row) {
+    const auto found = std::find_if(kProblems.begin(), kProblems.end(), [&](const Row& row) {
         return row.kind == problem.kind && (!row.setting || *row.setting == problem.setting) &&
                (!row.source || *row.source == problem.source);
     });
@@ -259,8 +259,9 @@ std::string sentenceFor(const CommandProblem& problem)
     std::string all;
     for (const std::string& one : texts)
         all += std::string(all.empty() ? "" : kListSeparator) + quoted(one);
-    const auto found = std::ranges::find(kCommandProblems, problem.kind,
-                                         &std::pair<Command, std::string_view>::first);
+    const auto found =
+        std::find_if(kCommandProblems.begin(), kCommandProblems.end(),
+                     [&](const auto& row) { return row.first == problem.kind; });
     const std::string_view words = problem.kind == Command::UnknownOptions && texts.size() > 1
                                        ? kUnknownOptions
                                        : found->second;
@@ -273,8 +274,8 @@ std::string sentenceFor(const CommandProblem& problem)
 
 std::string sentenceFor(const codes::CodeFault& fault)
 {
-    const auto found =
-        std::ranges::find(kFaults, fault.kind, &std::pair<Fault, std::string_view>::first);
+    const auto found = std::find_if(kFaults.begin(), kFaults.end(),
+                                    [&](const auto& row) { return row.first == fault.kind; });
     return filled(found->second, {{"carattere", quoted(fault.character)},
                                   {"numero", std::to_string(fault.number)},
                                   {"lunghezza", std::to_string(codes::kCodeDigits + 1)},

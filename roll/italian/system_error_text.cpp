@@ -43,7 +43,8 @@ constexpr std::array<std::pair<int, const char*>, 27> kReasons = {{
 
 std::string systemErrorText(int error)
 {
-    const auto found = std::ranges::find(kReasons, error, &std::pair<int, const char*>::first);
+    const auto found = std::find_if(kReasons.begin(), kReasons.end(),
+                                    [&](const auto& reason) { return reason.first == error; });
     if (found != kReasons.end())
         return found->second;
     return "errore di sistema " + std::to_string(error);

@@ -152,7 +152,7 @@ describe('a refused roll keeps everything and says why', () => {
   // Notes that --codes refuses, told with the same line and words.
   const badNotes = [
     { name: 'no code at all', text: 'una serata senza nessuno\n' },
-    { name: 'a code of the wrong check on the third line', text: 'uno\ndue\n- **Codice** `0NQ1-B1P1-KQ8NR-7`\n' },
+    { name: 'only a code of the wrong check, on the third line', text: 'uno\ndue\n- **Codice** `0NQ1-B1P1-KQ8NR-7`\n' },
   ];
   for (const row of badNotes) {
     it(`notes with ${row.name}`, async () => {
@@ -170,7 +170,7 @@ describe('a refused roll keeps everything and says why', () => {
     await page.fill('#clan', 'tutti');
     await page.fill('#note', `prima riga\n${code}\n`);
     assert.equal(await refusedWith(() => page.click('button:has-text("Dalle note")')),
-      `Dalle note: riga 2: il codice ${code} ha il suo clan fuori elenco, ma "tutti" è nell'elenco`);
+      `Dalle note: riga 2: il codice ${code} ha il suo clan fuori elenco: scrivi il suo testo in Clan`);
     await page.fill('#clan', 'Lasombra');
     assert.ok(await afterRoll(page, () => page.click('button:has-text("Dalle note")')));
     await page.fill('#clan', 'tutti');

@@ -133,6 +133,27 @@ describe('a roster from notes', () => {
   });
 });
 
+describe('notes as the source of truth', () => {
+  it('names and hooks edited in the notes stay, a mistyped code is passed over and told', async () => {
+    const notes = roll(['--clan', 'tutti', '--generation', 'tutte', '--count', '4', '--seed',
+      'modificate', '--format', 'text']).out.split('\n');
+    notes[0] = 'Nome              La Contessa <Nera>';
+    const typo = notes.findIndex((line) => line.startsWith('Codice') && notes.indexOf(line) > 30);
+    notes[typo] = notes[typo].slice(0, -1) + (notes[typo].endsWith('7') ? '8' : '7');
+    const text = notes.join('\n');
+    await page.fill('#note', text);
+    await page.selectOption('#formato', 'json');
+    assert.ok(await afterRoll(page, () => page.click('button:has-text("Dalle note")')));
+    const roller = roll(['--codes', '-', '--format', 'json'], text);
+    assert.equal(roller.status, 2);
+    assert.equal(await shown(page), roller.out);
+    assert.match(roller.out, /"name":"La Contessa <Nera>"/);
+    assert.equal(await problem(page), message(roller).replace(/^--codes "-": /, 'Dalle note: '));
+    // Such a roster has no address of codes: they would not give the names back.
+    assert.equal(await page.evaluate(() => location.hash), '');
+  });
+});
+
 describe('names of ones own', () => {
   it('a names file gives the names --names gives from the same file', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'crepomante-web-'));
