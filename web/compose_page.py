@@ -5,13 +5,18 @@
       the page's HTML with its style, its script, the program's icon (as a data: URL) and the
       version inside it: the shell that emcc puts the module into.
   compose_page.py policy IN OUT
-      the page emcc made, with its Content-Security-Policy: the hashes of exactly its own inline
-      scripts and style, the module's compilation, images from data: URLs and nothing else.
+      the page emcc made, its module deflated (the page inflates it as it opens: base64 of
+      compressed bytes is a third of base64 of the module itself once a web server gzips the
+      page), with its Content-Security-Policy: the hashes of exactly its own inline scripts and
+      style, the module's compilation, images from data: URLs and nothing else.
 """
 import base64
 import hashlib
 import re
 import sys
+import zlib
+
+MODULE = "data:application/octet-stream;base64,"
 
 
 def shell(template, style, script, icon, version, out):
@@ -35,9 +40,20 @@ def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
 
 
+def deflated(page):
+    found = list(re.finditer(re.escape(MODULE) + r"([A-Za-z0-9+/]{64,}=*)", page))
+    if len(found) != 1:
+        sys.exit("compose_page.py: the page should hold its module once")
+    module = base64.b64decode(found[0].group(1))
+    if not module.startswith(b"\0asm"):
+        sys.exit("compose_page.py: the page's module is no WebAssembly")
+    packed = base64.b64encode(zlib.compress(module, 9)).decode("ascii")
+    return page[:found[0].start(1)] + packed + page[found[0].end(1):]
+
+
 def policy(source, out):
     with open(source, encoding="utf-8") as f:
-        page = f.read()
+        page = deflated(f.read())
     scripts = re.findall(r"<script>(.*?)</script>", page, re.S)
     styles = re.findall(r"<style>(.*?)</style>", page, re.S)
     if len(scripts) < 2 or len(styles) != 1 or re.search(r"<script\s[^>]*src=", page):

@@ -4,13 +4,18 @@
 'use strict';
 
 var Module = {
-  // The module is inside the page as base64: it is compiled from there, so the page fetches
-  // nothing, which its Content-Security-Policy forbids anyway.
+  // The module is inside the page, deflated and in base64 (web/compose_page.py): it is inflated
+  // and compiled from there, so the page fetches nothing, which its Content-Security-Policy
+  // forbids anyway.
   instantiateWasm: function (imports, done) {
     // eslint-disable-next-line no-undef
-    WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (result) {
-      done(result.instance, result.module);
-    });
+    var packed = new Blob([tryParseAsDataURI(wasmBinaryFile)]);
+    new Response(packed.stream().pipeThrough(new DecompressionStream('deflate'))).arrayBuffer()
+      .then(function (module) { return WebAssembly.instantiate(module, imports); })
+      .then(function (result) { done(result.instance, result.module); }, function () {
+        document.getElementById('problema').textContent =
+          'Questo browser non riesce ad aprire il modulo della pagina: serve un browser più recente.';
+      });
     return {};
   },
   onRuntimeInitialized: function () { crepomantePage.start(); },

@@ -14,3 +14,4 @@ set(CREPOMANTE_NLOHMANN_ONLY ${CMAKE_BINARY_DIR}/nlohmann-only)
 file(COPY ${CREPOMANTE_NLOHMANN_HEADERS}/nlohmann DESTINATION ${CREPOMANTE_NLOHMANN_ONLY})
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cmake CACHE PATH
     "nlohmann/json's headers alone, for the web build" FORCE)
+
