@@ -21,8 +21,9 @@ bool sameLetters(std::string_view a, std::string_view b)
 
 std::optional<std::size_t> placeOf(Offered offered, std::string_view text)
 {
-    const auto found = std::find_if(offered.begin(), offered.end(),
-                                    [&](std::string_view value) { return sameLetters(value, text); });
+    const auto found = std::find_if(offered.begin(), offered.end(), [&](std::string_view value) {
+        return sameLetters(value, text);
+    });
     if (found == offered.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - offered.begin());

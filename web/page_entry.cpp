@@ -80,7 +80,8 @@ constexpr std::string_view kFormNames = "text, json, csv o markdown";
 constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
 
 // The page's own words, where the roller's name its command line.
-constexpr std::string_view kNoClan = "manca il clan: scrivine uno, più d'uno separati da virgole, o tutti";
+constexpr std::string_view kNoClan =
+    "manca il clan: scrivine uno, più d'uno separati da virgole, o tutti";
 constexpr std::string_view kNoGeneration =
     "manca la generazione: scrivine una, più d'una separate da virgole, un intervallo o tutte";
 constexpr std::string_view kBadCount = "Quanti vuole un numero intero da 1 a {limite}, non {testo}";
@@ -88,7 +89,8 @@ constexpr std::string_view kClanWithoutText =
     "il codice {codice} ha il suo clan fuori elenco: scrivi il suo testo in Clan";
 constexpr std::string_view kGenerationWithoutText =
     "il codice {codice} ha la sua generazione fuori elenco: scrivi il suo testo in Generazione";
-constexpr std::string_view kNoCode = "manca il codice: scrivine uno, o più d'uno separati da virgole";
+constexpr std::string_view kNoCode =
+    "manca il codice: scrivine uno, o più d'uno separati da virgole";
 constexpr std::string_view kLine = "riga {riga}: ";
 constexpr std::string_view kFromNotes = "Dalle note: {motivo}";
 constexpr std::string_view kFromNotesWarning = "Dalle note, attenzione: {motivo}";
@@ -159,9 +161,9 @@ const Form* chosenForm()
 
 int unknownForm()
 {
-    return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
-        roll::italian::CommandProblem::Kind::UnknownFormat,
-        {std::string(slot(kFormat)), std::string(kFormNames)}}));
+    return refuse(roll::italian::sentenceFor(
+        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::UnknownFormat,
+                                      {std::string(slot(kFormat)), std::string(kFormNames)}}));
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -193,9 +195,9 @@ bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
         codes::rollPersonaInto(character->code.seed, names, persona);
         if (names.kind != codes::NameSource::Kind::None) {
             const forms::NotedPersona& noted = character->noted;
-            for (const auto& [said, part] : {std::pair{&noted.name, &persona.name},
-                                             std::pair{&noted.manner, &persona.manner},
-                                             std::pair{&noted.want, &persona.want}}) {
+            for (const auto& [said, part] :
+                 {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
+                  std::pair{&noted.want, &persona.want}}) {
                 if (*said && **said != *part) {
                     *part = **said;
                     run.notedNames = true;
@@ -254,9 +256,9 @@ std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Se
     problem.setting = setting;
     problem.code = codes::textOf(codes::groupedCode(code));
     problem.text = field;
-    const bool offered = clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-                              : codes::generationPartOf(values.front()) !=
-                                    codes::kUnofferedGeneration;
+    const bool offered =
+        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
+             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
     if (field.empty() || values.size() > 1 || offered)
         return problem;
     text = values.front();
@@ -271,9 +273,9 @@ std::optional<std::string> notesText(roll::Setting setting)
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
     const std::vector<std::string> values =
         clan ? roll::clanValues(field) : roll::generationValues(field);
-    const bool offered = clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-                              : codes::generationPartOf(values.front()) !=
-                                    codes::kUnofferedGeneration;
+    const bool offered =
+        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
+             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
     if (field.empty() || values.size() > 1 || offered)
         return std::nullopt;
     return values.front();
@@ -318,8 +320,9 @@ PAGE_EXPORT int crepomante_use_names(int kind)
     p.slots[kNamesFile].clear();
     p.slots[kNamesFile].shrink_to_fit();
     if (!names) {
-        p.namesProblem = filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))),
-                                "motivo", roll::italian::sentenceFor(names.problem()));
+        p.namesProblem =
+            filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))), "motivo",
+                   roll::italian::sentenceFor(names.problem()));
         return refuse(p.namesProblem);
     }
     p.fullNames = std::move(*names);
@@ -352,7 +355,8 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
     if (const int refused = namesRefused())
         return refused;
     roll::RequestTexts texts;
-    for (const auto& [field, given] : {std::pair{kClan, &texts.clans}, std::pair{kGeneration, &texts.generations}})
+    for (const auto& [field, given] :
+         {std::pair{kClan, &texts.clans}, std::pair{kGeneration, &texts.generations}})
         if (!slot(field).empty())
             given->emplace_back(slot(field));
     texts.count = slot(kCount);

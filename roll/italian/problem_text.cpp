@@ -259,9 +259,8 @@ std::string sentenceFor(const CommandProblem& problem)
     std::string all;
     for (const std::string& one : texts)
         all += std::string(all.empty() ? "" : kListSeparator) + quoted(one);
-    const auto found =
-        std::find_if(kCommandProblems.begin(), kCommandProblems.end(),
-                     [&](const auto& row) { return row.first == problem.kind; });
+    const auto found = std::find_if(kCommandProblems.begin(), kCommandProblems.end(),
+                                    [&](const auto& row) { return row.first == problem.kind; });
     const std::string_view words = problem.kind == Command::UnknownOptions && texts.size() > 1
                                        ? kUnknownOptions
                                        : found->second;

@@ -26,7 +26,8 @@ std::string digitsOf(Texts& random, std::size_t count, bool nonzeroFirst = false
 {
     std::string digits;
     for (std::size_t i = 0; i < count; ++i)
-        digits += static_cast<char>('0' + (nonzeroFirst && i == 0 ? 1 + random() % 9 : random() % 10));
+        digits +=
+            static_cast<char>('0' + (nonzeroFirst && i == 0 ? 1 + random() % 9 : random() % 10));
     return digits;
 }
 
@@ -71,33 +72,36 @@ TEST_P(FallbackRead, GivesWhatFromCharsGives)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FallbackRead,
-    ::testing::Values(
-        ReadCase{"short_decimals", 60000,
-                 [](Texts& r) {
-                     return signOf(r) + digitsOf(r, upTo(r, 6)) + "." + digitsOf(r, upTo(r, 6));
-                 }},
-        ReadCase{"long_decimals_that_round", 50000,
-                 [](Texts& r) {
-                     return signOf(r) + digitsOf(r, upTo(r, 20)) + "." + digitsOf(r, upTo(r, 30));
-                 }},
-        ReadCase{"fraction_without_integer_digits", 10000,
-                 [](Texts& r) { return "0." + digitsOf(r, upTo(r, 25)); }},
-        ReadCase{"near_the_largest_double", 30000,
-                 [](Texts& r) {
-                     return signOf(r) + digitsOf(r, 300 + r() % 15, true) + "." +
-                            digitsOf(r, upTo(r, 3));
-                 }},
-        ReadCase{"near_the_smallest_doubles", 30000,
-                 [](Texts& r) {
-                     return signOf(r) + "0." + std::string(300 + r() % 30, '0') +
-                            digitsOf(r, upTo(r, 20));
-                 }},
-        ReadCase{"halfway_between_two_doubles", 20000,
-                 [](Texts& r) {
-                     // 2^53 + 1, + 3, ... lie halfway: the tie goes to the even double.
-                     return std::to_string((std::uint64_t{1} << 53) + 2 * (r() % 100000) + 1) +
-                            ".0";
-                 }}),
+    ::testing::Values(ReadCase{"short_decimals", 60000,
+                               [](Texts& r) {
+                                   return signOf(r) + digitsOf(r, upTo(r, 6)) + "." +
+                                          digitsOf(r, upTo(r, 6));
+                               }},
+                      ReadCase{"long_decimals_that_round", 50000,
+                               [](Texts& r) {
+                                   return signOf(r) + digitsOf(r, upTo(r, 20)) + "." +
+                                          digitsOf(r, upTo(r, 30));
+                               }},
+                      ReadCase{"fraction_without_integer_digits", 10000,
+                               [](Texts& r) { return "0." + digitsOf(r, upTo(r, 25)); }},
+                      ReadCase{"near_the_largest_double", 30000,
+                               [](Texts& r) {
+                                   return signOf(r) + digitsOf(r, 300 + r() % 15, true) + "." +
+                                          digitsOf(r, upTo(r, 3));
+                               }},
+                      ReadCase{"near_the_smallest_doubles", 30000,
+                               [](Texts& r) {
+                                   return signOf(r) + "0." + std::string(300 + r() % 30, '0') +
+                                          digitsOf(r, upTo(r, 20));
+                               }},
+                      ReadCase{"halfway_between_two_doubles", 20000,
+                               [](Texts& r) {
+                                   // 2^53 + 1, + 3, ... lie halfway: the tie goes to the even
+                                   // double.
+                                   return std::to_string((std::uint64_t{1} << 53) +
+                                                         2 * (r() % 100000) + 1) +
+                                          ".0";
+                               }}),
     rowName);
 
 // One way of making the values a sheet's sums can be, and any other double.
@@ -142,24 +146,24 @@ double anyFinite(Texts& r)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FallbackWrite,
-    ::testing::Values(
-        WriteCase{"sums_of_short_decimals", 80000,
-                  [](Texts& r) {
-                      return static_cast<double>(static_cast<std::int64_t>(r() % 2000000) -
-                                                 1000000) /
-                                 std::pow(10.0, static_cast<double>(r() % 7)) +
-                             static_cast<double>(r() % 7) - 3;
-                  }},
-        WriteCase{"whole_numbers_of_any_size", 40000,
-                  [](Texts& r) {
-                      return std::ldexp(static_cast<double>(r() >> 11), static_cast<int>(r() % 60));
-                  }},
-        WriteCase{"any_finite_double", 60000, anyFinite},
-        WriteCase{"powers_of_ten", 20000,
-                  [](Texts& r) {
-                      return std::pow(10.0, static_cast<double>(r() % 632) - 323.0) *
-                             (r() % 2 == 0 ? 1 : -1);
-                  }}),
+    ::testing::Values(WriteCase{"sums_of_short_decimals", 80000,
+                                [](Texts& r) {
+                                    return static_cast<double>(
+                                               static_cast<std::int64_t>(r() % 2000000) - 1000000) /
+                                               std::pow(10.0, static_cast<double>(r() % 7)) +
+                                           static_cast<double>(r() % 7) - 3;
+                                }},
+                      WriteCase{"whole_numbers_of_any_size", 40000,
+                                [](Texts& r) {
+                                    return std::ldexp(static_cast<double>(r() >> 11),
+                                                      static_cast<int>(r() % 60));
+                                }},
+                      WriteCase{"any_finite_double", 60000, anyFinite},
+                      WriteCase{"powers_of_ten", 20000,
+                                [](Texts& r) {
+                                    return std::pow(10.0, static_cast<double>(r() % 632) - 323.0) *
+                                           (r() % 2 == 0 ? 1 : -1);
+                                }}),
     rowName);
 
 }  // namespace
