@@ -424,8 +424,10 @@ var crepomantePage = (function () {
         event.preventDefault();
         // The crowd is below the forms: on a phone it would be out of sight.
         go(request(kind), false).then(function (rolled) {
-          if (rolled)
-            field('folla').focus();
+          if (rolled) {
+            field('folla').focus({ preventScroll: true });
+            field('folla').scrollIntoView({ block: 'start' });
+          }
         });
       });
     };
