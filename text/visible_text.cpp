@@ -36,10 +36,10 @@ void appendVisible(std::string& out, std::string_view text, VisibleText rule)
 
         const Utf8Step step = decodeUtf8(text);
         const char32_t c = step.character;
-        if (!step.valid) {
-            appendUtf8(out, kReplacement);
-        } else if (rule.lineEndAsBlank && isUnicodeLineEnd(c)) {
+        if (step.valid && rule.lineEndAsBlank && isUnicodeLineEnd(c)) {
             out += ' ';
+        } else if (!step.valid || isTurningControl(c)) {
+            appendUtf8(out, kReplacement);
         } else if (rule.lineEndAsBlank && (c == '\r' || c == '\n')) {
             if (c == '\r' && text.size() > 1 && text[1] == '\n')
                 text.remove_prefix(1);  // CR LF is one line end
@@ -48,8 +48,6 @@ void appendVisible(std::string& out, std::string_view text, VisibleText rule)
             out += '\t';
         } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
             appendUtf8(out, pictureOf(c));
-        } else if (isTurningControl(c)) {
-            appendUtf8(out, kReplacement);
         } else {
             out.append(text.substr(0, step.length));
         }

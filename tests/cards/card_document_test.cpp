@@ -395,6 +395,7 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
     case NameCheck::Letters: EXPECT_EQ(shownCharacters(shown), shownCharacters(row.text)); break;
     case NameCheck::InOrder: {
         std::vector<std::string> seen;
+        seen.reserve(onLine.size());
         for (const Word& word : onLine)
             seen.push_back(word.text);
         EXPECT_EQ(seen, wordsIn(row.shown));
@@ -460,6 +461,7 @@ std::vector<std::string> stripWordsOf(const std::vector<Word>& words, const Card
     std::stable_sort(strip.begin(), strip.end(),
                      [](const Word& a, const Word& b) { return a.box.top < b.box.top - 1; });
     std::vector<std::string> texts;
+    texts.reserve(strip.size());
     for (const Word& word : strip)
         texts.push_back(word.text);
     return texts;

@@ -64,7 +64,7 @@ const std::vector<HostileText>& hostileTexts()
         {"override_left_open", "Abc \u202Eolleh Rossi"},
         {"every_direction_control", "\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069|x"},
         {"line_and_paragraph_separators", "Bru\u2028jah\u2029Gangrel"},
-        {"formula_equals", "=HYPERLINK(\"http://x\";\"y\")"},
+        {"formula_equals", R"x(=HYPERLINK("http://x";"y"))x"},
         {"formula_plus", "+39 06 1234"},
         {"formula_minus", "-2+3"},
         {"formula_at", "@SUM(A1:A9)"},
