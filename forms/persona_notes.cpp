@@ -1,5 +1,6 @@
 #include "forms/persona_notes.h"
 
+#include "forms/sheet_csv.h"
 #include "forms/sheet_rows.h"
 #include "text/blanks.h"
 
@@ -95,38 +96,7 @@ std::optional<std::string> jsonText(const nlohmann::json& object, std::string_vi
     return found->get<std::string>();
 }
 
-// The form's guard before a cell a spreadsheet would take for a formula.
-std::string unguarded(std::string cell)
-{
-    if (cell.size() > 1 && cell.front() == '\'' &&
-        std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos)
-        cell.erase(0, 1);
-    return cell;
-}
-
 }  // namespace
-
-std::vector<std::string> csvCells(std::string_view line)
-{
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            cells.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    for (std::string& cell : cells)
-        cell = unguarded(std::move(cell));
-    return cells;
-}
 
 void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
 {
@@ -153,8 +123,9 @@ void PersonaNotes::read(std::string_view line)
         line_ = line;
         return;
     }
-    if (line.find(',') != std::string_view::npos) {
-        std::vector<std::string> cells = csvCells(line);
+    // A CSV record whose quotes hold a line end notes nothing: the reader gives lines one by one.
+    std::vector<std::string> cells;
+    if (line.find(',') != std::string_view::npos && readCsvRecord(line, cells) == CsvRead::Record) {
         if (std::find(cells.begin(), cells.end(), "code") != cells.end())
             readCsvHeader(cells);
         else if (codeColumn_)

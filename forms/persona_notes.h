@@ -42,8 +42,4 @@ private:
     std::optional<std::size_t> codeColumn_, nameColumn_, mannerColumn_, wantColumn_;
 };
 
-// The cells of one CSV record on one line, its quotes taken off (RFC 4180), and the guard ' that
-// the CSV form puts before a cell a spreadsheet would take for a formula taken off too.
-std::vector<std::string> csvCells(std::string_view line);
-
 }  // namespace crepomante::forms

@@ -261,7 +261,9 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
     for (const SheetField& field : kAttributes) {
         const std::string& text = after.*field.text;
         const bool written = checkField(text, twin.*field.text, before.*field.text);
-        require(written == clan, "the attributes are written when the clan is one of the seven");
+        require(written, "the attributes are written: a clan's numbers, or empty without one");
+        if (!clan)
+            require(text.empty(), "a clan that matches none leaves the attributes empty", text);
         if (checked)
             require(isSheetNumber(text), "an attribute is a sheet number", text);
     }
@@ -271,12 +273,15 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
         const bool rating =
             checkField(after.Labelg1[slot], twin.Labelg1[slot], before.Labelg1[slot]);
         require(name == rating, "a slot's name and rating are written together");
+        if (!clan) {
+            require(name && after.Labeld1[slot].empty() && after.Labelg1[slot].empty(),
+                    "a clan that matches none empties every slot");
+            continue;
+        }
         if (slot < 3)
-            require(name == clan, "slots 0 to 2 are written when the clan is one of seven");
+            require(name, "slots 0 to 2 are written when the clan is one of seven");
         if (slot == 5)
-            require(!name, "slot 5 is never written");
-        if (!clan)
-            require(!name, "no slot is written without a clan");
+            require(!name, "slot 5 is never written for a clan");
         if (name) {
             require(isDisciplineName(after.Labeld1[slot]), "a written name is one of the program's",
                     after.Labeld1[slot]);

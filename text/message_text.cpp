@@ -1,5 +1,6 @@
 #include "text/message_text.h"
 
+#include "text/turning_controls.h"
 #include "text/utf8.h"
 
 #include <cstdio>
@@ -10,9 +11,10 @@ namespace {
 
 constexpr std::string_view kCut = "\u2026";  // an ellipsis
 
-bool isControl(char32_t c)
+// Controls, and what would turn the message around or break its line unseen.
+bool isEscaped(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || isTurningControl(c);
 }
 
 void appendEscaped(std::string& out, std::string_view bytes)
@@ -33,7 +35,7 @@ std::string quotedForMessage(std::string_view text)
     while (!text.empty()) {
         const Utf8Step step = decodeUtf8(text);
         const std::string_view bytes = text.substr(0, step.length);
-        const bool asItIs = step.valid && !isControl(step.character);
+        const bool asItIs = step.valid && !isEscaped(step.character);
         const std::size_t wide = asItIs ? 1 : 4 * bytes.size();
         if (shown + wide > kLongestQuote) {
             out += kCut;

@@ -1,5 +1,6 @@
 #include "text/visible_text.h"
 
+#include "text/turning_controls.h"
 #include "text/utf8.h"
 
 namespace crepomante::text {
@@ -35,7 +36,9 @@ void appendVisible(std::string& out, std::string_view text, VisibleText rule)
 
         const Utf8Step step = decodeUtf8(text);
         const char32_t c = step.character;
-        if (!step.valid) {
+        if (step.valid && rule.lineEndAsBlank && isUnicodeLineEnd(c)) {
+            out += ' ';
+        } else if (!step.valid || isTurningControl(c)) {
             appendUtf8(out, kReplacement);
         } else if (rule.lineEndAsBlank && (c == '\r' || c == '\n')) {
             if (c == '\r' && text.size() > 1 && text[1] == '\n')

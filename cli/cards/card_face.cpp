@@ -1,6 +1,7 @@
 #include "card_face.h"
 
 #include "generator/npc_persona.h"
+#include "screens/plain_label.h"
 #include "screens/print_layout_screen.h"
 
 #include <QApplication>
@@ -11,29 +12,50 @@
 namespace crepomante::cli {
 namespace {
 
-constexpr double kSmallPointSize = 6.5;
+// The hook and the code are read across a table: no smaller than this.
+constexpr double kStripPointSize = 7.5;
+// A name too wide for its line at the layout's own size is drawn this much smaller before it
+// is shortened, so that the line holds forty characters of a name.
+constexpr double kSmallerNamePointSize = 6.5;
 
 // The strip's texts stand in from the card's edges as the layout's captions do from its frame.
 constexpr int kStripInset = 120;
+// The caption "Generazione", to whose left the name may run, and the gap it keeps from it: the
+// one between the captions "Nome" and "Clan" and the values after them.
+constexpr int kGenerationCaptionLeft = 3720;
+constexpr int kGapBeforeCaption = 120;
 
 // The strip's lines, top to bottom: the two halves of the hook, then the code. Each keeps its
 // place whether or not the others are there.
 enum StripLine { kManner, kWant, kCode, kStripLines };
+
+// Each text on its own: an isolate of its own direction (FSI ... PDI), so that a text that begins
+// right to left is laid out as one, and neither it nor a control it leaves open reorders what
+// comes after it on its line, the ellipsis included.
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString captioned(const char* caption, const std::string& text)
+// QPainter takes a line feed for a blank on a single line, but still breaks the line at the
+// line and paragraph separators, and so at a line feed once it is one of them: on a card every
+// such break is a blank.
+QString onOneLine(QString text)
 {
-    return text.empty() ? QString() : QString::fromUtf8(caption) + fromUtf8(text);
+    for (QChar& c : text) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
 }
 
-QFont smallFont()
+QFont sizedFont(double pointSize)
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(kSmallPointSize);
+    font.setPointSizeF(pointSize);
     return font;
 }
 
@@ -41,35 +63,58 @@ QFont smallFont()
 
 CardFace::CardFace(QPaintDevice& device)
     : name_{QApplication::font(), QFontMetricsF(QApplication::font(), &device)}
-    , small_{smallFont(), QFontMetricsF(smallFont(), &device)}
+    , smallerName_{sizedFont(kSmallerNamePointSize),
+                   QFontMetricsF(sizedFont(kSmallerNamePointSize), &device)}
+    , small_{sizedFont(kStripPointSize), QFontMetricsF(sizedFont(kStripPointSize), &device)}
 {}
+
+QRect CardFace::nameBox()
+{
+    const QRect line = PrintLayoutScreen::nameLine();
+    return {line.left(), line.top(), kGenerationCaptionLeft - kGapBeforeCaption - line.left(),
+            line.height()};
+}
 
 void CardFace::draw(QPainter& painter, QPoint card, const NpcPersona& persona,
                     std::string_view code) const
 {
     // The name stands where the layout's values do, at the start of its line.
-    drawLine(painter, name_, PrintLayoutScreen::nameLine().translated(card),
-             fromUtf8(persona.name));
+    const QString name = fromUtf8(persona.name);
+    drawLine(painter, nameType(name), nameBox().translated(card), QString(), name);
     drawLine(painter, small_, stripLine(kManner).translated(card),
-             captioned("Atteggiamento: ", persona.manner));
-    drawLine(painter, small_, stripLine(kWant).translated(card),
-             captioned("Desiderio: ", persona.want));
-    drawLine(painter, small_, stripLine(kCode).translated(card), fromUtf8(code));
+             QStringLiteral("Atteggiamento: "), fromUtf8(persona.manner));
+    drawLine(painter, small_, stripLine(kWant).translated(card), QStringLiteral("Desiderio: "),
+             fromUtf8(persona.want));
+    drawLine(painter, small_, stripLine(kCode).translated(card), QStringLiteral("Codice: "),
+             fromUtf8(code));
+}
+
+// The layout's own size for a name that fits its line at it, a smaller one otherwise.
+const CardFace::Type& CardFace::nameType(const QString& name) const
+{
+    return name_.metrics.horizontalAdvance(name) <= nameBox().width() ? name_ : smallerName_;
 }
 
 // One line of plain text, left to right from the box's left edge whatever the text's direction,
-// as the layout's labels show theirs. Line ends and other breaks read as blanks. A text that
-// still reaches beyond the box, such as marks stacked above a letter, is cut to it.
-void CardFace::drawLine(QPainter& painter, const Type& type, const QRect& box, const QString& text)
+// as the layout's labels show theirs: the caption, then the text. Line ends and other breaks
+// read as blanks. A text that still reaches beyond the box, such as marks stacked above a letter,
+// is cut to it.
+void CardFace::drawLine(QPainter& painter, const Type& type, const QRect& box,
+                        const QString& caption, const QString& text)
 {
     if (text.isEmpty())
         return;
+    // Shortened before the isolate is closed, so that the ellipsis stays inside it, after the
+    // text's end in its own direction.
+    const QString line = caption + kFirstStrongIsolate + withDirectionsClosed(onOneLine(text));
     const QString shown =
-        type.metrics.elidedText(text, Qt::ElideRight, box.width(), Qt::TextSingleLine);
+        type.metrics.elidedText(line, Qt::ElideRight, box.width(), Qt::TextSingleLine) +
+        kPopDirectionalIsolate;
     painter.save();
     painter.setFont(type.font);
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                     shown);
     painter.restore();
 }
 

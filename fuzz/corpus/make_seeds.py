@@ -174,5 +174,26 @@ def argument_bytes(arguments):
     return b"\x00".join(a if isinstance(a, bytes) else a.encode() for a in arguments)
 
 
+# The codes reader's first byte is the size of each read (1 to 64), the rest the text.
+CODE_TEXTS = {
+    "markdown_roster": b"\x07### Lucia Rossi \xc2\xb7 Brujah \xc2\xb7 Generazione 9\n"
+                       b"- **Atteggiamento** parla piano \xc2\xb7 **Desiderio** vuole un rifugio\n"
+                       b"- **Codice** `0NQ1-B1P1-KQ8NR-6`\n",
+    "csv_rows": b"\x03code,name,manner,want\r\n0NQ1-B1P1-KQ8NR-6,\"Rossi, Lucia\",'=x,y\r\n",
+    "json_line": b'\x10{"name":"A","manner":"b","want":"c","code":"28R8-FWMK-1QVJH-Y"}\n',
+    "typed_list": b"\x01- 0nq1-b1p1-kq8nr-6 lower\n- 0NQ1-B1P1-KQ8NR-7 typo\n- 28R8-FWMK-1QVJH\n",
+    "long_run": b"\x40" + b"Z" * 3000 + b"-0NQ1-B1P1-KQ8NR-6 28R8-FWMK-1QVJH-Y",
+    "pdf": b"\x05%PDF-1.7\n0NQ1-B1P1-KQ8NR-6\n",
+}
+
+NAMES_FILES = {
+    "plain": b"Lucia Rossi\nAldo Moro\n",
+    "comments_and_ends": b"\xef\xbb\xbf# elenco\r\nLucia # la barista\rAldo\r\n\n\tEva \n",
+    "faulty_lines": b"A B\n" + b"a" * 201 + b"\nVelocit\xc3\n",
+    "repeats": b"A\nA\nB\n",
+}
+
 write("fuzz_generate_sheet", GENERATE_SHEET)
+write("fuzz_code_text", CODE_TEXTS)
+write("fuzz_names_file", NAMES_FILES)
 write("fuzz_roll_arguments", {n: argument_bytes(a) for n, a in ROLL_ARGUMENTS.items()})

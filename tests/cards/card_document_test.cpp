@@ -65,11 +65,12 @@ struct CardPlaces {
     }
 
     Box card;
-    // Above the "Nome" line, from its left end to its right, down to just over the line. Texts
-    // start at a box's edge: the box stands out a little where they start.
-    Box nameLine = at(830, 300, 2880, 590);
-    // The same height from the line's right end to the caption "Generazione".
-    Box pastNameLine = at(2890, 300, 3720, 590);
+    // Above the "Nome" line, from its left end as far as the caption "Generazione" less the gap
+    // before it, down to just over the line. Texts start at a box's edge: the box stands out a
+    // little where they start.
+    Box nameLine = at(830, 300, 3600, 590);
+    // The same height in that gap, up to the caption.
+    Box pastNameLine = at(3610, 300, 3710, 590);
     // The clan's value, under the "Nome" line.
     Box clanValue = at(830, 660, 2895, 960);
     // Under the sheet's frame, to the card's bottom edge.
@@ -146,12 +147,14 @@ std::vector<Word> wordsInside(const std::vector<Word>& words, const Box& box)
     return inside;
 }
 
-// The characters of a text that show as letters or signs: no blanks, no control characters.
+// The characters of a text that show as letters or signs: no blanks, no control or format
+// characters.
 std::u32string shownCharacters(const std::string& text)
 {
     std::u32string characters;
     for (const char32_t character : QString::fromStdString(text).toUcs4())
-        if (!QChar::isSpace(character) && QChar::category(character) != QChar::Other_Control)
+        if (!QChar::isSpace(character) && QChar::category(character) != QChar::Other_Control &&
+            QChar::category(character) != QChar::Other_Format)
             characters.push_back(character);
     std::sort(characters.begin(), characters.end());
     return characters;
@@ -314,10 +317,11 @@ TEST_P(OnPaper, CardsAtTrueSizeWithTheirTextsNamesHooksAndCodesInside)
             EXPECT_GT(ink.darkPixelsIn(word.box), 0) << word.text << " is not seen";
         }
         EXPECT_EQ(stripWords, wordsIn("Atteggiamento: " + personas[i].manner +
-                                      " Desiderio: " + personas[i].want + " " + codeOf(i)));
-        if (strip.size() >= 2) {
+                                      " Desiderio: " + personas[i].want + " Codice: " + codeOf(i)));
+        if (strip.size() >= 3) {
             EXPECT_EQ(strip.back().text, codeOf(i));
-            EXPECT_GE(strip.back().box.top, strip.end()[-2].box.bottom) << "the code is not below";
+            EXPECT_EQ(strip.end()[-2].text, "Codice:");
+            EXPECT_GE(strip.back().box.top, strip.end()[-3].box.bottom) << "the code is not below";
         }
         inked.push_back({cut.left - kCutLineWidth, cut.top - kCutLineWidth,
                          cut.right + kCutLineWidth, cut.bottom + kCutLineWidth});
@@ -358,6 +362,7 @@ protected:
 
 enum class NameCheck {
     Letters,    // every letter and sign of the name is in the PDF's text on the line
+    InOrder,    // the words of `shown` on the line, left to right, none shortened
     Ink,        // drawn on the line (the PDF's text keeps no emoji)
     Shortened,  // the name's start, then an ellipsis
 };
@@ -366,6 +371,7 @@ struct NameCase {
     const char* name;
     std::string text;
     NameCheck check;
+    std::string shown = {};  // for InOrder
 };
 
 class NameOnItsLine : public OneCard, public ::testing::WithParamInterface<NameCase> {};
@@ -387,6 +393,14 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
         shown += word.text;
     switch (row.check) {
     case NameCheck::Letters: EXPECT_EQ(shownCharacters(shown), shownCharacters(row.text)); break;
+    case NameCheck::InOrder: {
+        std::vector<std::string> seen;
+        seen.reserve(onLine.size());
+        for (const Word& word : onLine)
+            seen.push_back(word.text);
+        EXPECT_EQ(seen, wordsIn(row.shown));
+        break;
+    }
     case NameCheck::Ink: break;
     case NameCheck::Shortened:
         ASSERT_FALSE(onLine.empty());
@@ -402,24 +416,94 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
     std::vector<std::string> strip;
     for (const Word& word : wordsInside(card.words, places.strip))
         strip.push_back(word.text);
-    EXPECT_EQ(std::multiset(strip.begin(), strip.end()),
-              (std::multiset<std::string>{"Atteggiamento:", "parla", "sempre", "sottovoce",
-                                          "Desiderio:", "vuole", "vendetta", codeOf(0)}));
+    EXPECT_EQ(
+        std::multiset(strip.begin(), strip.end()),
+        (std::multiset<std::string>{"Atteggiamento:", "parla", "sempre", "sottovoce",
+                                    "Desiderio:", "vuole", "vendetta", "Codice:", codeOf(0)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, NameOnItsLine,
-    ::testing::Values(NameCase{"a name as it is", "Giulia Esposito", NameCheck::Letters},
-                      NameCase{"markup stays text", "<b>Nome</b> &amp; <i>x</i>",
-                               NameCheck::Letters},
-                      NameCase{"right-to-left text", "שרה לוי", NameCheck::Letters},
-                      NameCase{"control characters and line ends", "Ada\x01 Lo\ave\nla\tce\x7f",
-                               NameCheck::Letters},
-                      NameCase{"200 bytes of emoji", repeated("\U0001F600", 50), NameCheck::Ink},
-                      NameCase{"a long name is shortened with an ellipsis",
-                               "Maria Vittoria Annunziata Benedetta Scolastica Prospera Buonocore",
-                               NameCheck::Shortened}),
+    ::testing::Values(
+        NameCase{"a name as it is", "Giulia Esposito", NameCheck::Letters},
+        NameCase{"markup stays text", "<b>Nome</b> &amp; <i>x</i>", NameCheck::Letters},
+        NameCase{"right-to-left text", "שרה לוי", NameCheck::Letters},
+        NameCase{"control characters and line ends", "Ada\x01 Lo\ave\nla\tce\x7f",
+                 NameCheck::Letters},
+        NameCase{"200 bytes of emoji", repeated("\U0001F600", 50), NameCheck::Ink},
+        // Forty characters of a name, the widest letters among them, fit whole.
+        NameCase{"forty characters", "Maria Vittoria Annunziata Lo Russo Bruni", NameCheck::InOrder,
+                 "Maria Vittoria Annunziata Lo Russo Bruni"},
+        NameCase{"forty characters of wide letters", "Wilhelmina Mwangi-Ødegård Montgomery Wel",
+                 NameCheck::InOrder, "Wilhelmina Mwangi-Ødegård Montgomery Wel"},
+        NameCase{"forty characters of long words", "Massimiliano Bartolomeo Castelbarco Pomm",
+                 NameCheck::InOrder, "Massimiliano Bartolomeo Castelbarco Pomm"},
+        // A direction control turns nothing around that it leaves open.
+        NameCase{"an override left open", "Abc \u202Eolleh Rossi", NameCheck::InOrder,
+                 "Abc olleh Rossi"},
+        NameCase{"an isolate left open", "Abc \u2067olleh Rossi", NameCheck::InOrder,
+                 "Abc olleh Rossi"},
+        NameCase{"an override closed turns itself alone", "Abc \u202Eolleh\u202C Rossi",
+                 NameCheck::Letters},
+        NameCase{"closers of nothing", "\u202C\u2069Ada\u2069 Lo\u202C Bianco", NameCheck::InOrder,
+                 "Ada Lo Bianco"},
+        NameCase{"line and paragraph separators as blanks", "Ada\u2028Lo\u2029Bianco\u0085Bo",
+                 NameCheck::InOrder, "Ada Lo Bianco Bo"},
+        NameCase{"a long name is shortened with an ellipsis",
+                 "Maria Vittoria Annunziata Benedetta Scolastica Prospera Buonocore",
+                 NameCheck::Shortened}),
     rowName<NameCase>);
+
+// The strip's words line by line, each line left to right.
+std::vector<std::string> stripWordsOf(const std::vector<Word>& words, const CardPlaces& places)
+{
+    std::vector<Word> strip = wordsInside(words, places.strip);
+    std::stable_sort(strip.begin(), strip.end(),
+                     [](const Word& a, const Word& b) { return a.box.top < b.box.top - 1; });
+    std::vector<std::string> texts;
+    texts.reserve(strip.size());
+    for (const Word& word : strip)
+        texts.push_back(word.text);
+    return texts;
+}
+
+// Read across a table: the hook and the code in type no smaller than the layout's own captions
+// (7.5 pt), whose words pdftotext boxes by the type's size.
+TEST_F(OneCard, TheHookAndTheCodeAreAsLargeAsTheLayoutsCaptions)
+{
+    const Read card = writeOne({"Ada Bianchi", "parla sempre sottovoce", "vuole vendetta"});
+    ASSERT_TRUE(card.places);
+    const auto caption = std::find_if(card.words.begin(), card.words.end(),
+                                      [](const Word& word) { return word.text == "Nome"; });
+    ASSERT_NE(caption, card.words.end());
+    const std::vector<Word> strip = wordsInside(card.words, card.places->strip);
+    ASSERT_EQ(strip.size(), 9U);
+    for (const Word& word : strip)
+        EXPECT_GE(word.box.height(), caption->box.height() - 0.01) << word.text;
+}
+
+TEST_F(OneCard, AHookHoldingDirectionControlsTurnsNothingAroundButItself)
+{
+    const Read card = writeOne({"Ada", "ride \u202Eonaip", "\u2067\u202Eovlos ancora"});
+    ASSERT_TRUE(card.places);
+    EXPECT_EQ(stripWordsOf(card.words, *card.places),
+              wordsIn("Atteggiamento: ride onaip Desiderio: ovlos ancora Codice: " + codeOf(0)));
+}
+
+// The print layout's own labels draw the clan a user typed: an override it leaves open turns
+// nothing around there either.
+TEST_F(CardFile, AClanHoldingAnOverrideStaysInOrderInItsLabel)
+{
+    std::vector<CharacterSheet> sheets = rolledSheets(1);
+    sheets[0].Clanlabel = "Ab\u202Ecd ef";
+    const std::string pdf = write(sheets);
+    const std::vector<Box> cuts = PageImage(pdf, 1).cutRectangles();
+    ASSERT_EQ(cuts.size(), 1U);
+    std::vector<std::string> clan;
+    for (const Word& word : wordsInside(readWords(pdf), CardPlaces(cuts.front()).clanValue))
+        clan.push_back(word.text);
+    EXPECT_EQ(clan, wordsIn("Abcd ef"));
+}
 
 TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
 {
@@ -428,8 +512,9 @@ TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
     EXPECT_TRUE(wordsInside(card.words, card.places->nameLine).empty());
     EXPECT_EQ(card.ink->darkPixelsIn(card.places->nameLine), 0);
     const std::vector<Word> strip = wordsInside(card.words, card.places->strip);
-    ASSERT_EQ(strip.size(), 1U);
-    EXPECT_EQ(strip.front().text, codeOf(0));
+    ASSERT_EQ(strip.size(), 2U);
+    EXPECT_EQ(strip.front().text, "Codice:");
+    EXPECT_EQ(strip.back().text, codeOf(0));
 }
 
 TEST_F(CardFile, AFullDiskIsReportedWithTheSystemsReason)

@@ -88,6 +88,21 @@ TEST_P(NotesKeepThePersonaTest, AnEditedNameAndHookComeBackAsWritten)
 INSTANTIATE_TEST_SUITE_P(Roller, NotesKeepThePersonaTest,
                          testing::Values("text", "json", "csv", "markdown"));
 
+// The CSV form guards a cell a spreadsheet would take for a formula; its notes give the name back
+// without the guard.
+TEST(RollerCodesText, AGuardedCsvNameComesBackAsItWas)
+{
+    const TemporaryFile names("=Rossi+1\n");
+    const RollerRun saved = runRoller({"--clan", "Brujah", "--generation", "9", "--seed", "csv",
+                                       "--names", names.path(), "--format", "csv"});
+    ASSERT_NE(saved.out.find(",'=Rossi+1,"), std::string::npos) << saved.out;
+    const TemporaryFile notes(saved.out);
+    const std::vector<Json> again =
+        jsonLinesOf(runRoller({"--codes", notes.path(), "--format", "json"}));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]["name"], "=Rossi+1");
+}
+
 TEST(RollerCodesText, APdfIsAnsweredWithAHint)
 {
     const TemporaryFile pdf("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");

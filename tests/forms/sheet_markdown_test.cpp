@@ -56,7 +56,8 @@ TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
 }
 
 // What a reader sees of a typed text: repaired UTF-8, a line end as one blank, other control
-// characters but the tab as their pictures, a C1 control as U+FFFD.
+// characters but the tab as their pictures, a C1 control as U+FFFD; U+2028 and U+2029 as a
+// blank each, a bidirectional embedding, override or isolate as U+FFFD.
 std::string seen(std::string_view typed)
 {
     std::string repaired;
@@ -64,6 +65,19 @@ std::string seen(std::string_view typed)
     std::string out;
     for (std::size_t i = 0; i < repaired.size(); ++i) {
         const auto c = static_cast<unsigned char>(repaired[i]);
+        const std::string_view next = std::string_view(repaired).substr(i, 3);
+        if (next == "\u2028" || next == "\u2029") {
+            out += ' ', i += 2;
+            continue;
+        }
+        if (next >= "\u202A" && next <= "\u202E") {
+            out += "\uFFFD", i += 2;
+            continue;
+        }
+        if (next >= "\u2066" && next <= "\u2069") {
+            out += "\uFFFD", i += 2;
+            continue;
+        }
         if (c == '\r' && i + 1 < repaired.size() && repaired[i + 1] == '\n')
             continue;  // the LF that follows makes the blank
         if (c == '\r' || c == '\n')
@@ -79,6 +93,14 @@ std::string seen(std::string_view typed)
             out += static_cast<char>(c);
     }
     return out;
+}
+
+// Blanks at a line's end are no part of what Markdown reads.
+std::string trimmedEnd(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
 }
 
 std::string trimmed(std::string text)
@@ -121,7 +143,7 @@ TEST_P(MarkdownHostileTextTest, EachBlockStaysOneHeadingAndOneListOfItsLines)
     EXPECT_EQ(blocks[3]["items"].size(), 3u + hook);
     if (hook) {
         EXPECT_EQ(items[0], "Atteggiamento " + seen(persona.manner) + " · Desiderio " +
-                                trimmed(seen(persona.want)));
+                                trimmedEnd(seen(persona.want)));
     }
     const nlohmann::json withCode(items.begin() + static_cast<std::ptrdiff_t>(hook), items.end());
 

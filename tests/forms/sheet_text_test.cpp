@@ -33,13 +33,18 @@ std::vector<std::string_view> linesOf(std::string_view text)
     return lines;
 }
 
-// A control character that would reach the terminal: C0 (the line end aside), DEL or C1.
+// A control character that would reach the terminal: C0 (the line end aside), DEL or C1, or one
+// that would turn the text around or break its line (U+202A to U+202E, U+2066 to U+2069, U+2028,
+// U+2029).
 bool holdsControl(std::string_view text)
 {
     while (!text.empty()) {
         const text::Utf8Step step = text::decodeUtf8(text);
         const char32_t c = step.character;
         if (step.valid && c != '\n' && (c < 0x20 || (c >= 0x7F && c <= 0x9F)))
+            return true;
+        if (step.valid && ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+                           c == 0x2028 || c == 0x2029))
             return true;
         text.remove_prefix(step.length);
     }

@@ -39,7 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"c1_controls_as_replacement", "\u0085\u009B", kTerminal, "\uFFFD\uFFFD"},
         Shown{"invalid_parts_as_replacement", "a\xFF\xE2\x82z", kTerminal, "a\uFFFD\uFFFDz"},
         Shown{"markdown_line_ends_as_one_blank_each", "a\r\nb\rc\nd", kMarkdown, "a b c d"},
-        Shown{"markdown_keeps_the_tab", "a\tb\x1B", kMarkdown, "a\tb\u241B"}),
+        Shown{"markdown_keeps_the_tab", "a\tb\x1B", kMarkdown, "a\tb\u241B"},
+        // No picture exists for what turns a text around or breaks its line: U+FFFD, as for C1.
+        Shown{"override_cannot_reverse_what_follows", "Abc \u202Eolleh Rossi", kTerminal,
+              "Abc \uFFFDolleh Rossi"},
+        Shown{"every_embedding_and_override", "\u202A\u202B\u202C\u202D\u202E", kTerminal,
+              "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        Shown{"every_isolate", "a\u2066b\u2067c\u2068d\u2069", kTerminal,
+              "a\uFFFDb\uFFFDc\uFFFDd\uFFFD"},
+        Shown{"line_and_paragraph_separators", "a\u2028b\u2029c", kTerminal, "a\uFFFDb\uFFFDc"},
+        Shown{"markdown_separators_as_one_blank_each", "a\u2028\u2029b", kMarkdown, "a  b"},
+        Shown{"markdown_direction_controls_as_replacement", "\u2067x\u202E", kMarkdown,
+              "\uFFFDx\uFFFD"},
+        Shown{"neighbours_of_the_controls_as_they_are", "\u2027\u2029\u202F\u2065\u206A\u200F",
+              kTerminal, "\u2027\uFFFD\u202F\u2065\u206A\u200F"}),
     rowName);
 
 }  // namespace
