@@ -39,6 +39,7 @@ var crepomantePage = (function () {
   var field = function (id) { return document.getElementById(id); };
   var last = null;             // the request whose crowd is shown
   var shownFragment = null;    // the fragment that crowd was rolled from
+  var askedFragment = null;    // one being rolled: popstate and hashchange both tell of it
   var namesReady = Promise.resolve();
 
   function put(slot, bytes) {
@@ -243,6 +244,7 @@ var crepomantePage = (function () {
     last = asked;
     var fragment = fragmentFor(asked, characters, part(PART.used));
     shownFragment = fragment;
+    askedFragment = null;
     if (location.hash !== fragment)
       history.pushState(null, '', fragment || location.pathname + location.search);
     document.documentElement.dataset.tiri = String(Number(document.documentElement.dataset.tiri || 0) + 1);
@@ -308,9 +310,12 @@ var crepomantePage = (function () {
   // Opening an address rolls what it holds at once; so does an address typed or gone back to.
   function fromFragment(event) {
     var opening = event === undefined;
-    if (location.hash === shownFragment)
+    if (location.hash === shownFragment || location.hash === askedFragment)
       return;
+    askedFragment = location.hash;
     var values = readFragment(location.hash);
+    if (values.formato === 'md')
+      values.formato = 'markdown';  // as --format takes it
     var formats = FORMS.indexOf(values.formato) >= 0;
     if (values.formato !== undefined)
       field('formato').value = formats ? values.formato : 'text';

@@ -85,6 +85,29 @@ describe('a crowd from the address', () => {
   });
 });
 
+describe('the history of addresses', () => {
+  it('an address rolls once, and going back shows the crowd before', async () => {
+    const first = { clan: 'Gangrel', generazione: '11', quanti: '2', seme: 'prima', formato: 'text' };
+    await goTo(fragment(first));
+    await page.fill('#seme', 'seconda');
+    assert.ok(await afterRoll(page, () => page.click('button:has-text("Tira")')));
+    const rolled = (await page.evaluate(() => document.documentElement.dataset.tiri));
+    await page.goBack();
+    await page.waitForFunction((n) => document.documentElement.dataset.tiri !== n, rolled);
+    await page.waitForTimeout(200);  // time for a second roll, which must not come
+    assert.equal(Number(await page.evaluate(() => document.documentElement.dataset.tiri)), Number(rolled) + 1);
+    assert.equal(await page.evaluate(() => location.hash), fragment(first));
+    assert.equal(await shown(page), roll(rollerArgs(first)).out);
+  });
+
+  it('formato=md is Markdown, as --format md', async () => {
+    const settings = { clan: 'tutti', generazione: '9', quanti: '2', seme: 'md', formato: 'md' };
+    await goTo(fragment(settings));
+    assert.equal(await shown(page), roll(rollerArgs(settings)).out);
+    assert.equal(await page.inputValue('#formato'), 'markdown');
+  });
+});
+
 describe('characters from their codes', () => {
   const batch = ['--clan', 'tutti', '--generation', 'tutte', '--count', '6', '--seed', 'codici',
     '--format', 'json'];
