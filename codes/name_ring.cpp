@@ -12,31 +12,20 @@ namespace crepomante::codes {
 NameRing::NameRing(std::span<const std::string> names)
     : names_(names.size())
 {
-    struct Point {
-        std::uint64_t at;
-        std::uint32_t owner;
-    };
-    std::vector<Point> points;
-    points.reserve(names.size() * kPointsPerName);
+    points_.reserve(names.size() * kPointsPerName);
     for (std::size_t owner = 0; owner < names.size(); ++owner) {
         SplitMix64 stream(namePointsStart(names[owner]));
         for (int v = 0; v < kPointsPerName; ++v)
-            points.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
+            points_.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
     }
     // Two names on one point would otherwise be told apart by their places in the file.
-    std::sort(points.begin(), points.end(), [names](const Point& a, const Point& b) {
+    std::sort(points_.begin(), points_.end(), [names](const Point& a, const Point& b) {
         if (a.at != b.at)
             return a.at < b.at;
         const std::string_view first = names[a.owner];
         const std::string_view second = names[b.owner];
         return first != second ? first < second : a.owner < b.owner;
     });
-    points_.reserve(points.size());
-    owners_.reserve(points.size());
-    for (const Point& point : points) {
-        points_.push_back(point.at);
-        owners_.push_back(point.owner);
-    }
     // Two to four points to a stretch of the circle: a probe's search reads a cache line or two.
     const auto width = static_cast<unsigned>(std::bit_width(points_.size()));
     const unsigned bits = width > 3 ? width - 2 : 1;
@@ -45,7 +34,7 @@ NameRing::NameRing(std::span<const std::string> names)
     std::size_t point = 0;
     for (std::size_t t = 0; t + 1 < firstAt_.size(); ++t) {
         const std::uint64_t start = static_cast<std::uint64_t>(t) << shift_;
-        while (point < points_.size() && points_[point] < start)
+        while (point < points_.size() && points_[point].at < start)
             ++point;
         firstAt_[t] = static_cast<std::uint32_t>(point);
     }
@@ -58,7 +47,7 @@ std::size_t NameRing::successor(std::uint64_t probe) const
     const std::size_t stretch = static_cast<std::size_t>(probe >> shift_);
     std::size_t point = firstAt_[stretch];
     const std::size_t end = firstAt_[stretch + 1];
-    while (point < end && points_[point] < probe)
+    while (point < end && points_[point].at < probe)
         ++point;
     return point == points_.size() ? 0 : point;
 }
@@ -71,13 +60,13 @@ std::size_t NameRing::nameOf(std::uint64_t draw) const
     for (int i = 0; i < kProbes; ++i) {
         const std::uint64_t probe = probes.next();
         const std::size_t point = successor(probe);
-        const std::uint64_t distance = points_[point] - probe;  // round the circle, modulo 2^64
+        const std::uint64_t distance = points_[point].at - probe;  // round the circle, modulo 2^64
         if (distance < nearest) {
             nearest = distance;
             chosen = point;
         }
     }
-    return owners_[chosen];
+    return points_[chosen].owner;
 }
 
 }  // namespace crepomante::codes

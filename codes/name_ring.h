@@ -24,7 +24,7 @@ public:
     static constexpr int kPointsPerName = 32;
     static constexpr int kProbes = 16;
 
-    // names: at least one, at most 2^32 - 1; equal names should come once (readNamesFile sees to
+    // names: at least one, fewer than 2^27; equal names should come once (readNamesFile sees to
     // it), or the first of them takes their share.
     explicit NameRing(std::span<const std::string> names);
 
@@ -36,9 +36,13 @@ public:
 private:
     std::size_t successor(std::uint64_t probe) const;
 
+    struct Point {
+        std::uint64_t at;
+        std::uint32_t owner;  // the index of its name
+    };
+
     std::size_t names_ = 0;
-    std::vector<std::uint64_t> points_;  // sorted; ties by the names' texts, so by no order
-    std::vector<std::uint32_t> owners_;  // the name of each point
+    std::vector<Point> points_;  // sorted; ties by the names' texts, so by no order
     // firstAt_[t]: the first point at or past t << shift_, so that a probe's search starts a few
     // points before its own instead of searching the whole circle.
     std::vector<std::uint32_t> firstAt_;
