@@ -62,7 +62,7 @@ TEST(NpcNames, PrintedCodesKeepTheirNamesAndHooks)
           Printed{"28R8-FWMK-1QVJH-Y", "Ardit Mele", "si morde il labbro quando pensa",
                   "vuole una scorta sicura di sacche di sangue"},
           Printed{"21QT-HNTV-28HJ6-D", "Volodymyr Dal Molin", "si lamenta sempre del tempo",
-                  "vuole un quadro di Caravaggio per il suo rifugio"}}) {
+                  "vuole la rivincita in un duello perso nel Settecento"}}) {
         const std::vector<Json> line =
             jsonLinesOf(runRoller({"--code", printed.code, "--format", "json"}));
         ASSERT_EQ(line.size(), 1u);
