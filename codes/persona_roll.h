@@ -20,9 +20,12 @@ public:
     enum class Kind { BuiltIn, FullNames, None };
 
     NameSource() = default;
+    explicit NameSource(Kind kind)
+        : NameSource(kind, {})
+    {}
     // fullNames: for FullNames, at least one, each once; it must outlive the source and its
     // copies, and stay as it is.
-    NameSource(Kind kind, std::span<const std::string> fullNames = {});
+    NameSource(Kind kind, std::span<const std::string> fullNames);
 
     Kind kind() const { return kind_; }
     std::span<const std::string> fullNames() const { return fullNames_; }
