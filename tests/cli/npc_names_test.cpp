@@ -131,6 +131,7 @@ TEST(NpcNames, ANamesFileEditedKeepsTheOtherNPCsNames)
 {
     std::string hundred;
     std::vector<std::string> lines;
+    lines.reserve(100);
     for (int i = 0; i < 100; ++i)
         lines.push_back("Nome" + std::to_string(i) + " Cognome" + std::to_string(99 - i));
     for (const std::string& line : lines)
@@ -147,7 +148,7 @@ TEST(NpcNames, ANamesFileEditedKeepsTheOtherNPCsNames)
     for (const Json& line :
          jsonLinesOf(runRoller({"--clan", "tutti", "--generation", "tutte", "--count", "1000",
                                 "--seed", "cronaca", "--names", "nessuno", "--format", "json"}))) {
-        codes.push_back("--code");
+        codes.emplace_back("--code");
         codes.push_back(line["code"]);
     }
     const auto namesWith = [&codes](const TemporaryFile& file) {

@@ -89,12 +89,10 @@ std::string folded(std::string_view name)
         char letter = 0;
         if (byte >= 'A' && byte <= 'Z')
             letter = static_cast<char>(byte - 'A' + 'a');
-        else if (byte >= 'a' && byte <= 'z')
-            letter = static_cast<char>(byte);
         else if (byte == 0xC3 && i + 1 < name.size())
             letter = kLatin1[static_cast<unsigned char>(name[++i]) & 0x3F];
-        else if (byte >= 0x80)
-            letter = static_cast<char>(byte);  // another script's byte: kept as it is
+        else if ((byte >= 'a' && byte <= 'z') || byte >= 0x80)
+            letter = static_cast<char>(byte);  // another script's bytes are kept as they are
         if (letter != 0 && letter != '_' && (letters.empty() || letters.back() != letter))
             letters += letter;
     }

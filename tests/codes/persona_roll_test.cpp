@@ -21,6 +21,7 @@ namespace {
 std::vector<std::uint64_t> seeds(std::size_t count)
 {
     std::vector<std::uint64_t> result;
+    result.reserve(count);
     for (std::size_t k = 0; k < count; ++k)
         result.push_back(characterSeed(batchSeedOf("persona"), k));
     return result;
@@ -70,7 +71,8 @@ TEST_P(ListGrowth, MovesOnlyTheNewEntriesShareIntoThem)
             EXPECT_GE(now, before) << "moved to an old entry";
         }
     }
-    const double expected = kDraws * static_cast<double>(GetParam().added) / after;
+    const double expected = static_cast<double>(kDraws) * static_cast<double>(GetParam().added) /
+                            static_cast<double>(after);
     EXPECT_NEAR(static_cast<double>(moved), expected, 0.2 * expected + 20);
 }
 
@@ -96,6 +98,7 @@ TEST(JumpBucket, GivesEveryEntryAboutTheSameShare)
 std::vector<std::string> namesNumbered(std::size_t count)
 {
     std::vector<std::string> names;
+    names.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         names.push_back("Nome " + std::to_string(i) + " Cognome");
     return names;
@@ -107,6 +110,7 @@ std::vector<std::string> namesDrawn(const std::vector<std::string>& list,
 {
     const NameSource source(NameSource::Kind::FullNames, list);
     std::vector<std::string> drawn;
+    drawn.reserve(seedList.size());
     for (const std::uint64_t seed : seedList)
         drawn.push_back(list[choosePersona(seed, source).given]);
     return drawn;
@@ -153,7 +157,7 @@ TEST_P(NamesFileEdit, ChangesOnlyTheNPCsWhoGetOrHadTheNameEdited)
 INSTANTIATE_TEST_SUITE_P(Ring, NamesFileEdit,
                          ::testing::Values(FileEdit{"a_name_added_at_the_end",
                                                     [](std::vector<std::string> names) {
-                                                        names.push_back("Lucia Mondella");
+                                                        names.emplace_back("Lucia Mondella");
                                                         return names;
                                                     },
                                                     "Lucia Mondella", "", 20},
@@ -265,14 +269,18 @@ TEST(ChoosePersona, NoNamesGiveNothing)
     EXPECT_TRUE(persona.empty());
 }
 
-// A copy of a source, as the roller's options hand out, draws as the source does.
-TEST(ChoosePersona, ACopiedSourceDrawsTheSameNames)
+// The roller's options hand out a copy of a source: it keeps the ring after the source is gone.
+TEST(ChoosePersona, ACopyDrawsAsItsSourceDidAfterTheSourceIsGone)
 {
     const std::vector<std::string> file = namesNumbered(50);
-    const NameSource source(NameSource::Kind::FullNames, file);
-    const NameSource copy = source;
+    NameSource copy;
+    {
+        const NameSource source(NameSource::Kind::FullNames, file);
+        copy = source;
+    }
+    const NameSource fresh(NameSource::Kind::FullNames, file);
     for (const std::uint64_t seed : seeds(200))
-        EXPECT_EQ(choosePersona(seed, copy), choosePersona(seed, source));
+        EXPECT_EQ(choosePersona(seed, copy), choosePersona(seed, fresh));
 }
 
 }  // namespace
