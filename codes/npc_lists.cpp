@@ -531,7 +531,7 @@ constexpr auto kSurnames = std::to_array<std::string_view>({
     "Bigazzi",
     "Cecchi",
     "Paoletti",
-    "Fantozzi",
+    "Fantoni",
     "Gori",
     "Lenzi",
     "Meucci",
