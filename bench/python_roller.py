@@ -7,8 +7,8 @@
 
 It is a plain port of what one such character takes: the seed mixing, the random source and the
 clock of a seeded roll, the band of generations 10 and 9, the Brujah's clan stage, the name and
-hook drawn from the built-in lists (read from generator/npc_lists.cpp), the code with its check
-symbol and the JSON line. The same bytes show it follows the same rules.
+hook drawn from the built-in lists (read from codes/npc_lists.cpp) by jump consistent hashing,
+the code with its check symbol and the JSON line. The same bytes show it follows the same rules.
 """
 import json
 import re
@@ -156,22 +156,37 @@ def brujah_of_generation_9(seed):
 
 
 def read_lists():
-    source = (Path(__file__).resolve().parent.parent / 'generator' / 'npc_lists.cpp').read_text(
+    source = (Path(__file__).resolve().parent.parent / 'codes' / 'npc_lists.cpp').read_text(
         encoding='utf-8')
     lists = {}
     for name, body in re.findall(r'constexpr auto (k\w+) = std::to_array<std::string_view>\(\{'
                                  r'(.*?)\}\);', source, re.S):
         lists[name] = re.findall(r'"((?:[^"\\]|\\.)*)"', body)
+    # The given names are the women's and the men's by turns.
+    lists['kGivenNames'] = [name for pair in zip(lists['kWomensNames'], lists['kMensNames'])
+                            for name in pair]
     return lists
+
+
+def jump_bucket(key, n):
+    """Jump consistent hashing (Lamping and Veach), with C's 64-bit wrap and double division."""
+    bucket, next_ = -1, 0
+    while next_ < n:
+        bucket = next_
+        key = (key * 2862933555777941757 + 1) & MASK
+        next_ = int((bucket + 1) * (float(1 << 31) / float((key >> 33) + 1)))
+    return bucket
 
 
 def persona(seed, lists):
     stream = SplitMix64(mix64(seed ^ PERSONA_SALT))
     given, surname, manner, want = (stream.next() for _ in range(4))
-    return (lists['kGivenNames'][given % len(lists['kGivenNames'])] + ' ' +
-            lists['kSurnames'][surname % len(lists['kSurnames'])],
-            lists['kManners'][manner % len(lists['kManners'])],
-            lists['kWants'][want % len(lists['kWants'])])
+
+    def drawn(name, draw):
+        return lists[name][jump_bucket(draw, len(lists[name]))]
+
+    return (drawn('kGivenNames', given) + ' ' + drawn('kSurnames', surname),
+            drawn('kManners', manner), drawn('kWants', want))
 
 
 def grouped_code(value):

@@ -62,7 +62,7 @@ void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& pro
             character->clanText, character->generationText, character->code.seed);
         codes::rollPersonaInto(character->code.seed, names, persona);
         // What notes say of a character stands: a name edited there is the character's now.
-        if (names.kind != codes::NameSource::Kind::None) {
+        if (names.kind() != codes::NameSource::Kind::None) {
             const forms::NotedPersona& noted = character->noted;
             if (noted.name)
                 persona.name = *noted.name;

@@ -5,16 +5,23 @@
 
 namespace crepomante::codes {
 
-// The built-in lists that a rolled character's name and hook are drawn from. A character's code
-// draws by index, so once released a list only grows at its end: the same code then draws the
-// same entry, as long as the index falls within the list it was rolled from. Every entry is
-// UTF-8, trimmed, free of control characters and under 60 bytes, and no list repeats an entry.
+// The built-in lists that a rolled character's name and hook are drawn from. Once released a list
+// only grows at its end, and the draw (jump consistent hashing over the list's length) then gives
+// every code the entry it gave before unless a new entry takes it. Every entry is UTF-8, trimmed,
+// free of control characters and under 60 bytes, and no list repeats an entry; no two names are
+// one name in two spellings.
 
-// Italian given names, women's and men's mixed, from several regions.
+// Women's and men's given names, as many of each, from several regions of Italy and as residents
+// of foreign origin write them.
+std::span<const std::string_view> womensNames();
+std::span<const std::string_view> mensNames();
+
+// The given names that a name is drawn from: womensNames() and mensNames() interleaved, a
+// woman's name at each even index and the man's of the same place after it.
 std::span<const std::string_view> givenNames();
 
-// Italian surnames, from several regions; some with an apostrophe or a particle ("D'Angelo",
-// "Lo Russo").
+// Surnames of several regions and origins; some with an apostrophe or a particle ("D'Angelo",
+// "Lo Russo", "El Amrani").
 std::span<const std::string_view> surnames();
 
 // How a character comes across ("Atteggiamento"): short phrases in lower case, without a full

@@ -9,35 +9,64 @@
 namespace crepomante::codes {
 namespace {
 
-// A bias below n / 2^64: nothing a table would show.
-template <typename Entry>
-const Entry& drawn(std::span<const Entry> list, std::uint64_t draw)
+void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona)
 {
-    return list[static_cast<std::size_t>(draw % list.size())];
-}
-
-}  // namespace
-
-void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona)
-{
-    if (source.kind == NameSource::Kind::None) {
+    if (source.kind() == NameSource::Kind::None) {
         persona.name.clear();
         persona.manner.clear();
         persona.want.clear();
         return;
     }
+    if (source.kind() == NameSource::Kind::FullNames) {
+        persona.name.assign(source.fullNames()[choice.given]);
+    } else {
+        persona.name.assign(givenNames()[choice.given]);
+        persona.name += ' ';
+        persona.name += surnames()[choice.surname];
+    }
+    persona.manner.assign(manners()[choice.manner]);
+    persona.want.assign(wants()[choice.want]);
+}
+
+}  // namespace
+
+NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
+    : kind_(kind)
+    , fullNames_(fullNames)
+{
+    if (kind_ == Kind::FullNames)
+        ring_ = std::make_shared<const NameRing>(fullNames_);
+}
+
+PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source)
+{
+    if (source.kind() == NameSource::Kind::None)
+        return {};
     SplitMix64 stream(mix64(seed ^ kPersonaSalt));
     const std::uint64_t first = stream.next();
     const std::uint64_t second = stream.next();
-    if (source.kind == NameSource::Kind::FullNames) {
-        persona.name.assign(drawn(source.fullNames, first));
+    PersonaChoice choice;
+    if (source.kind() == NameSource::Kind::FullNames) {
+        choice.given = source.ring().nameOf(first);
     } else {
-        persona.name.assign(drawn(givenNames(), first));
-        persona.name += ' ';
-        persona.name += drawn(surnames(), second);
+        choice.given = jumpBucket(first, givenNames().size());
+        choice.surname = jumpBucket(second, surnames().size());
     }
-    persona.manner.assign(drawn(manners(), stream.next()));
-    persona.want.assign(drawn(wants(), stream.next()));
+    choice.manner = jumpBucket(stream.next(), manners().size());
+    choice.want = jumpBucket(stream.next(), wants().size());
+    return choice;
+}
+
+NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source)
+{
+    NpcPersona persona;
+    writeInto(choice, source, persona);
+    return persona;
+}
+
+void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona)
+{
+    writeInto(choosePersona(seed, source), source, persona);
 }
 
 NpcPersona rollPersona(std::uint64_t seed, const NameSource& source)

@@ -1,30 +1,75 @@
 #pragma once
 
+#include "codes/name_ring.h"
+
 #include "generator/npc_persona.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace crepomante::codes {
 
 // Where the roller's names come from: the built-in lists (a given name and a surname), a game
-// master's own list of full names, or nowhere (no name and no hook).
-struct NameSource {
+// master's own list of full names, or nowhere (no name and no hook). For a list of full names it
+// builds the list's NameRing once, here, so that every draw from it is quick; a copy shares it.
+class NameSource {
+public:
     enum class Kind { BuiltIn, FullNames, None };
-    Kind kind = Kind::BuiltIn;
-    std::span<const std::string> fullNames;  // for FullNames: at least one; must outlive the rolls
+
+    NameSource() = default;
+    explicit NameSource(Kind kind)
+        : NameSource(kind, {})
+    {}
+    // fullNames: for FullNames, at least one, each once; it must outlive the source and its
+    // copies, and stay as it is.
+    NameSource(Kind kind, std::span<const std::string> fullNames);
+
+    Kind kind() const { return kind_; }
+    std::span<const std::string> fullNames() const { return fullNames_; }
+    // For FullNames only.
+    const NameRing& ring() const { return *ring_; }
+
+private:
+    Kind kind_ = Kind::BuiltIn;
+    std::span<const std::string> fullNames_;
+    std::shared_ptr<const NameRing> ring_;
 };
 
 // The salt of the persona's stream ("nome"): apart from the sheet's, which starts from the seed
 // itself, so that the sheet a code rebuilds is the one it rebuilt before characters had names.
 inline constexpr std::uint64_t kPersonaSalt = 0x6E6F6D6500000000ULL;
 
-// The name and hook that the seed fixes: four outputs of splitmix64 from mix64(seed ^ the
-// salt), in order the given name (or the full name from the source's list), the surname, the
-// manner and the want, each an index modulo its list's length. The hook comes from the built-in
-// lists whatever the names' source, and the same seed with the same lists gives the same
-// persona: a longer list may give another.
+// Which entries a seed's persona takes, as indices: given and surname into givenNames() and
+// surnames(), or, from a names file, given into the source's fullNames() (surname then 0);
+// manner and want into manners() and wants() whatever the names' source. All 0 with
+// Kind::None. Cheap and allocation-free, so that a batch can try seeds for a persona it has not
+// given yet.
+struct PersonaChoice {
+    std::size_t given = 0;
+    std::size_t surname = 0;
+    std::size_t manner = 0;
+    std::size_t want = 0;
+
+    bool operator==(const PersonaChoice&) const = default;
+};
+
+// The four draws are the first four outputs of splitmix64 from mix64(seed ^ the salt), in order
+// the given name (or the full name), the surname, the manner and the want. A built-in list is
+// drawn by jump consistent hashing of its draw over the list's length (jumpBucket), so that a
+// list grown at its end gives a code the entry it gave before unless one of the new entries takes
+// it, which happens to each code with the new entries' share of the longer list. A names file's
+// name is its NameRing's pick for the draw, so it depends on the file's set of names, not on
+// their order, and a name added or taken away changes only the codes that get or had that name.
+PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source);
+
+// The entries that the choice names: the name (a given name and a surname, or the full name),
+// the manner and the want.
+NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source);
+
+// The name and hook that the seed fixes (choosePersona's entries).
 NpcPersona rollPersona(std::uint64_t seed, const NameSource& source);
 
 // The same, written over persona, whose strings keep their room: a long run rolls one persona

@@ -59,4 +59,32 @@ inline constexpr std::size_t pickOf(std::uint64_t seed, std::uint64_t salt, std:
     return n <= 1 ? 0 : static_cast<std::size_t>(mix64(seed ^ salt) % n);
 }
 
+// Jump consistent hashing (Lamping and Veach, 2014): which of n buckets a key falls in, such that
+// going from n buckets to n + 1 moves only about a share 1/(n + 1) of the keys, every one of them
+// into the new bucket. A list drawn from so can grow at its end and keep the draws it gave. The
+// arithmetic, the double division included, is the published algorithm's, step for step. n >= 1.
+inline constexpr std::size_t jumpBucket(std::uint64_t key, std::size_t n)
+{
+    std::int64_t bucket = -1;
+    std::int64_t next = 0;
+    while (next < static_cast<std::int64_t>(n)) {
+        bucket = next;
+        key = key * 2862933555777941757ULL + 1;
+        next = static_cast<std::int64_t>(
+            static_cast<double>(bucket + 1) *
+            (static_cast<double>(1LL << 31) / static_cast<double>((key >> 33) + 1)));
+    }
+    return static_cast<std::size_t>(bucket);
+}
+
+// Where a name of a --names file stands on the circle of 64-bit values that its draw goes round
+// (see NameRing): point v (from 0) of a name is output v + 1 of splitmix64 from
+// mix64(FNV-1a of its bytes ^ the salt), so it depends on the name's own text alone.
+inline constexpr std::uint64_t kNamePointSalt = 0x6E6F6D6900000000ULL;  // "nomi"
+
+inline constexpr std::uint64_t namePointsStart(std::string_view name)
+{
+    return mix64(batchSeedOf(name) ^ kNamePointSalt);
+}
+
 }  // namespace crepomante::codes

@@ -155,6 +155,7 @@ void rollSome(const cli::RollOptions& options)
     if (options.readsCodeText())
         return;
     roll::RollPlan plan(options.request, 20240229);
+    const codes::NameSource names = options.nameSource();
     const auto* list = std::get_if<roll::CodeList>(&options.request);
     forms::SheetJsonWriter json;
     forms::SheetTextWriter text;
@@ -183,7 +184,7 @@ void rollSome(const cli::RollOptions& options)
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
                                                     character.code.seed),
                 "a seed rolls the same sheet again");
-        const NpcPersona persona = codes::rollPersona(character.code.seed, options.nameSource());
+        const NpcPersona persona = codes::rollPersona(character.code.seed, names);
         const std::string_view code = codes::textOf(grouped);
         checkLine(json.write(sheet, persona, code), character, code);
         text.write(sheet, persona, code);

@@ -5,6 +5,8 @@
 #include "tests/cli/temporary_file.h"
 #include "tests/support/named_rows.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace crepomante::cli::test {
@@ -38,6 +40,35 @@ TEST(NpcNames, CodesPrintedBeforeNamesRebuildTheSameSheetsNowNamed)
         EXPECT_FALSE(now[0]["name"].get<std::string>().empty());
         EXPECT_FALSE(now[0]["manner"].get<std::string>().empty());
         EXPECT_FALSE(now[0]["want"].get<std::string>().empty());
+    }
+}
+
+// The names and hooks that these codes show since the lists were rewritten. A list only grows at
+// its end from then on, and a code keeps its entry unless a new entry takes it: a row here changes
+// only in the rare case that a longer list hands that code one of its new entries.
+TEST(NpcNames, PrintedCodesKeepTheirNamesAndHooks)
+{
+    struct Printed {
+        const char* code;
+        const char* name;
+        const char* manner;
+        const char* want;
+    };
+    for (const Printed& printed :
+         {Printed{"0NQ1-B1P1-KQ8NR-6", "Silvano Petrenko", "si alza quando entra qualcuno di rango",
+                  "vuole aprire un locale tutto suo"},
+          Printed{"B6NQ-B4QC-M3YCM-U", "Marisol Mapelli", "odora di terra bagnata",
+                  "vuole vegliare su una nipote che non sa nulla"},
+          Printed{"28R8-FWMK-1QVJH-Y", "Ardit Mele", "si morde il labbro quando pensa",
+                  "vuole una scorta sicura di sacche di sangue"},
+          Printed{"21QT-HNTV-28HJ6-D", "Volodymyr Dal Molin", "si lamenta sempre del tempo",
+                  "vuole la rivincita in un duello perso nel Settecento"}}) {
+        const std::vector<Json> line =
+            jsonLinesOf(runRoller({"--code", printed.code, "--format", "json"}));
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0]["name"], printed.name);
+        EXPECT_EQ(line[0]["manner"], printed.manner);
+        EXPECT_EQ(line[0]["want"], printed.want);
     }
 }
 
@@ -91,6 +122,55 @@ TEST(NpcNames, ACodeAloneGivesTheNameFromTheSameFile)
             {"--code", Json::parse(line)["code"], "--names", names.path(), "--format", "json"});
         EXPECT_EQ(alone.out, line + '\n') << alone.err;
     }
+}
+
+// The names file of a chronicle grows and gets sorted between sessions: of a thousand codes,
+// each rolled alone, only those who now get the added name change (about one in 101), and sorting
+// the lines changes no one.
+TEST(NpcNames, ANamesFileEditedKeepsTheOtherNPCsNames)
+{
+    std::string hundred;
+    std::vector<std::string> lines;
+    lines.reserve(100);
+    for (int i = 0; i < 100; ++i)
+        lines.push_back("Nome" + std::to_string(i) + " Cognome" + std::to_string(99 - i));
+    for (const std::string& line : lines)
+        hundred += line + '\n';
+    std::sort(lines.begin(), lines.end(), std::greater<>());
+    std::string sorted;
+    for (const std::string& line : lines)
+        sorted += line + '\n';
+    const TemporaryFile before(hundred);
+    const TemporaryFile grown("# un nome in più\n" + hundred + "Lucia Mondella\n");
+    const TemporaryFile resorted(sorted);
+
+    std::vector<std::string> codes = {"--format", "json"};
+    for (const Json& line :
+         jsonLinesOf(runRoller({"--clan", "tutti", "--generation", "tutte", "--count", "1000",
+                                "--seed", "cronaca", "--names", "nessuno", "--format", "json"}))) {
+        codes.emplace_back("--code");
+        codes.push_back(line["code"]);
+    }
+    const auto namesWith = [&codes](const TemporaryFile& file) {
+        std::vector<std::string> names;
+        for (const Json& line : jsonLinesOf(runRoller(with(codes, {"--names", file.path()}))))
+            names.push_back(line["name"]);
+        return names;
+    };
+    const std::vector<std::string> old = namesWith(before);
+    const std::vector<std::string> now = namesWith(grown);
+    ASSERT_EQ(old.size(), 1000u);
+    ASSERT_EQ(now.size(), 1000u);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (now[i] != old[i]) {
+            ++changed;
+            EXPECT_EQ(now[i], "Lucia Mondella") << "code " << i << " had " << old[i];
+        }
+    }
+    EXPECT_GT(changed, 0u);
+    EXPECT_LE(changed, 20u);
+    EXPECT_EQ(namesWith(resorted), old);
 }
 
 // The text form leaves out the lines of a character without a name, as the desktop program's

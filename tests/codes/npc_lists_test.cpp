@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -54,11 +55,83 @@ TEST_P(BuiltInList, HoldsEnoughDistinctCleanShortEntries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BuiltInList,
-                         ::testing::Values(ListCase{"given_names", givenNames, 200, false},
-                                           ListCase{"surnames", surnames, 200, false},
-                                           ListCase{"manners", manners, 80, true},
-                                           ListCase{"wants", wants, 80, true}),
+                         ::testing::Values(ListCase{"given_names", givenNames, 600, false},
+                                           ListCase{"womens_names", womensNames, 300, false},
+                                           ListCase{"mens_names", mensNames, 300, false},
+                                           ListCase{"surnames", surnames, 800, false},
+                                           ListCase{"manners", manners, 300, true},
+                                           ListCase{"wants", wants, 300, true}),
                          rowName);
+
+// A name drawn is a woman's as often as a man's, and growing the two lists together keeps every
+// index that a code drew before.
+TEST(BuiltInNames, AreAWomansAndAMansByTurns)
+{
+    ASSERT_EQ(womensNames().size(), mensNames().size());
+    ASSERT_EQ(givenNames().size(), 2 * womensNames().size());
+    for (std::size_t i = 0; i < womensNames().size(); ++i) {
+        EXPECT_EQ(givenNames()[2 * i], womensNames()[i]);
+        EXPECT_EQ(givenNames()[2 * i + 1], mensNames()[i]);
+    }
+}
+
+// A name as a reader compares spellings: letter case, the accents of Latin-1, blanks,
+// apostrophes and hyphens, and doubled letters all left out ("Niccolò" and "Nicolò", "De Luca"
+// and "Deluca" fold alike).
+std::string folded(std::string_view name)
+{
+    // U+00C0 to U+00FF; '_' for the two signs among them.
+    constexpr std::string_view kLatin1 =
+        "aaaaaaaceeeeiiiidnooooo_ouuuuytsaaaaaaaceeeeiiiidnooooo_ouuuuyty";
+    std::string letters;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        char letter = 0;
+        if (byte >= 'A' && byte <= 'Z')
+            letter = static_cast<char>(byte - 'A' + 'a');
+        else if (byte == 0xC3 && i + 1 < name.size())
+            letter = kLatin1[static_cast<unsigned char>(name[++i]) & 0x3F];
+        else if ((byte >= 'a' && byte <= 'z') || byte >= 0x80)
+            letter = static_cast<char>(byte);  // another script's bytes are kept as they are
+        if (letter != 0 && letter != '_' && (letters.empty() || letters.back() != letter))
+            letters += letter;
+    }
+    return letters;
+}
+
+TEST(BuiltInNames, FoldKeepsApartOnlyRealDifferences)
+{
+    EXPECT_EQ(folded("Niccolò"), folded("Nicolò"));
+    EXPECT_EQ(folded("De Luca"), folded("Deluca"));
+    EXPECT_EQ(folded("D'Angelo"), folded("Dangelo"));
+    EXPECT_EQ(folded("Huamán"), folded("Huaman"));
+    EXPECT_NE(folded("Rossi"), folded("Russo"));
+    EXPECT_NE(folded("Lucia"), folded("Luca"));
+}
+
+// One name in two spellings would be two entries for one name, and a reader would take one for a
+// misprint of the other.
+TEST(BuiltInNames, NoTwoAreOneNameSpelledTwoWays)
+{
+    for (const auto list : {givenNames, surnames}) {
+        std::map<std::string, std::string_view> byFold;
+        for (const std::string_view name : list()) {
+            const auto [other, added] = byFold.emplace(folded(name), name);
+            EXPECT_TRUE(added) << '"' << name << "\" and \"" << other->second << '"';
+        }
+    }
+}
+
+// The characters go out only at night: a hook that speaks of the day would not be true of them.
+TEST(BuiltInHooks, SayNothingOfTheDay)
+{
+    for (const auto list : {manners, wants})
+        for (const std::string_view hook : list())
+            for (const std::string_view daytime :
+                 {"sole", "mattin", "colazione", "pranzo", "di giorno", "occhiali scuri", "alba"})
+                EXPECT_EQ(hook.find(daytime), std::string_view::npos)
+                    << '"' << hook << "\" holds \"" << daytime << '"';
+}
 
 }  // namespace
 }  // namespace crepomante::codes

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace crepomante::codes {
+
+// How a draw picks one name of a game master's list so that the list may change under it: each
+// name stands at a fixed number of points of a circle of 64-bit values, placed by its own text
+// alone (namePointsStart), and a draw probes the circle at a fixed number of places and takes the
+// name of the nearest point clockwise of any probe (consistent hashing with virtual points and
+// several probes, after Appleton and O'Reilly's multi-probe hashing, 2015). So the order of the
+// names changes nothing; a name added wins only the draws whose nearest point it now holds, and a
+// name taken away gives up only its own. The points and probes together keep the names about
+// equally likely: in simulations of 3 to 100 names a name's share strays about 3% from the mean,
+// and no name is more than 1.2 times as likely as another. Built once for a list; a draw is then
+// a few short searches, and it never allocates.
+class NameRing {
+public:
+    // Points per name and probes per draw: part of which name a code gets from a names file.
+    static constexpr int kPointsPerName = 32;
+    static constexpr int kProbes = 16;
+
+    // names: at least one, fewer than 2^27; equal names should come once (readNamesFile sees to
+    // it), or the first of them takes their share.
+    explicit NameRing(std::span<const std::string> names);
+
+    // The index in names of the name that draw picks.
+    std::size_t nameOf(std::uint64_t draw) const;
+
+    std::size_t size() const { return names_; }
+
+private:
+    std::size_t successor(std::uint64_t probe) const;
+
+    struct Point {
+        std::uint64_t at;
+        std::uint32_t owner;  // the index of its name
+    };
+
+    std::size_t names_ = 0;
+    std::vector<Point> points_;  // sorted; ties by the names' texts, so by no order
+    // firstAt_[t]: the first point at or past t << shift_, so that a probe's search starts a few
+    // points before its own instead of searching the whole circle.
+    std::vector<std::uint32_t> firstAt_;
+    unsigned shift_ = 63;
+};
+
+}  // namespace crepomante::codes

@@ -1,0 +1,287 @@
+// How a seed picks its name and hook, and what a longer list or an edited names file does to the
+// picks that codes already printed make.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codes/name_ring.h"
+#include "codes/npc_lists.h"
+#include "codes/persona_roll.h"
+#include "codes/seed_mixing.h"
+#include "tests/support/named_rows.h"
+
+namespace crepomante::codes {
+namespace {
+
+std::vector<std::uint64_t> seeds(std::size_t count)
+{
+    std::vector<std::uint64_t> result;
+    result.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        result.push_back(characterSeed(batchSeedOf("persona"), k));
+    return result;
+}
+
+// The draw fixes what a printed code shows: these values must never change. The Python roller
+// in bench/ computes the same ones its own way.
+TEST(JumpBucket, GivesThePublishedAlgorithmsBuckets)
+{
+    struct Known {
+        std::uint64_t key;
+        std::size_t n;
+        std::size_t bucket;
+    };
+    for (const Known known :
+         {Known{0, 818, 0}, Known{1, 660, 549}, Known{1, 309, 261}, Known{0xDEADBEEF, 2, 1},
+          Known{0xDEADBEEF, 1000000, 479362}, Known{0x9E3779B97F4A7C15ULL, 309, 71},
+          Known{~0ULL, 818, 313}, Known{~0ULL, 1, 0}})
+        EXPECT_EQ(jumpBucket(known.key, known.n), known.bucket) << known.key << " of " << known.n;
+}
+
+struct Growth {
+    std::string name;
+    std::size_t before;
+    std::size_t added;
+};
+
+class ListGrowth : public ::testing::TestWithParam<Growth> {};
+
+// A list grown at its end keeps a code's entry unless a new entry takes it, and the new entries
+// take their share of the codes, no more.
+TEST_P(ListGrowth, MovesOnlyTheNewEntriesShareIntoThem)
+{
+    const std::size_t before = GetParam().before;
+    const std::size_t after = before + GetParam().added;
+    constexpr std::size_t kDraws = 200000;
+    SplitMix64 keys(42);
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < kDraws; ++i) {
+        const std::uint64_t key = keys.next();
+        const std::size_t old = jumpBucket(key, before);
+        const std::size_t now = jumpBucket(key, after);
+        ASSERT_LT(old, before);
+        ASSERT_LT(now, after);
+        if (now != old) {
+            ++moved;
+            EXPECT_GE(now, before) << "moved to an old entry";
+        }
+    }
+    const double expected = static_cast<double>(kDraws) * static_cast<double>(GetParam().added) /
+                            static_cast<double>(after);
+    EXPECT_NEAR(static_cast<double>(moved), expected, 0.2 * expected + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draw, ListGrowth,
+                         ::testing::Values(Growth{"one_surname_more", 818, 1},
+                                           Growth{"a_woman_and_a_man_more", 660, 2},
+                                           Growth{"forty_manners_more", 309, 40},
+                                           Growth{"wants_doubled", 306, 306}),
+                         rowName);
+
+TEST(JumpBucket, GivesEveryEntryAboutTheSameShare)
+{
+    constexpr std::size_t kEntries = 309;
+    constexpr std::size_t kPerEntry = 2000;
+    std::vector<std::size_t> counts(kEntries);
+    SplitMix64 keys(7);
+    for (std::size_t i = 0; i < kEntries * kPerEntry; ++i)
+        ++counts[jumpBucket(keys.next(), kEntries)];
+    for (const std::size_t count : counts)
+        EXPECT_NEAR(static_cast<double>(count), kPerEntry, 0.15 * kPerEntry);
+}
+
+std::vector<std::string> namesNumbered(std::size_t count)
+{
+    std::vector<std::string> names;
+    names.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        names.push_back("Nome " + std::to_string(i) + " Cognome");
+    return names;
+}
+
+// The names that the seeds get from a list, by text.
+std::vector<std::string> namesDrawn(const std::vector<std::string>& list,
+                                    const std::vector<std::uint64_t>& seedList)
+{
+    const NameSource source(NameSource::Kind::FullNames, list);
+    std::vector<std::string> drawn;
+    drawn.reserve(seedList.size());
+    for (const std::uint64_t seed : seedList)
+        drawn.push_back(list[choosePersona(seed, source).given]);
+    return drawn;
+}
+
+struct FileEdit {
+    std::string name;
+    std::vector<std::string> (*edited)(std::vector<std::string>);
+    std::string added;    // the name that the edit adds, if any
+    std::string removed;  // the name that it takes away, if any
+    std::size_t mostChanged;
+};
+
+class NamesFileEdit : public ::testing::TestWithParam<FileEdit> {};
+
+// A game master who adds a name to the file, takes one away or sorts the lines keeps every other
+// NPC's name: of a thousand codes, only those who get the added name or had the removed one
+// change, and the added name takes about its share (1000/101) of them.
+TEST_P(NamesFileEdit, ChangesOnlyTheNPCsWhoGetOrHadTheNameEdited)
+{
+    const std::vector<std::string> before = namesNumbered(100);
+    const std::vector<std::string> after = GetParam().edited(before);
+    const std::vector<std::uint64_t> seedList = seeds(1000);
+    const std::vector<std::string> old = namesDrawn(before, seedList);
+    const std::vector<std::string> now = namesDrawn(after, seedList);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < seedList.size(); ++i) {
+        if (now[i] == old[i])
+            continue;
+        ++changed;
+        if (!GetParam().added.empty())
+            EXPECT_EQ(now[i], GetParam().added) << "code " << i << " had " << old[i];
+        if (!GetParam().removed.empty())
+            EXPECT_EQ(old[i], GetParam().removed) << "code " << i << " now " << now[i];
+    }
+    EXPECT_LE(changed, GetParam().mostChanged);
+    if (!GetParam().removed.empty())
+        EXPECT_EQ(changed,
+                  static_cast<std::size_t>(std::count(old.begin(), old.end(), GetParam().removed)));
+    if (!GetParam().added.empty())
+        EXPECT_GT(changed, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ring, NamesFileEdit,
+                         ::testing::Values(FileEdit{"a_name_added_at_the_end",
+                                                    [](std::vector<std::string> names) {
+                                                        names.emplace_back("Lucia Mondella");
+                                                        return names;
+                                                    },
+                                                    "Lucia Mondella", "", 20},
+                                           FileEdit{"a_name_added_at_the_top",
+                                                    [](std::vector<std::string> names) {
+                                                        names.insert(names.begin(),
+                                                                     "Renzo Tramaglino");
+                                                        return names;
+                                                    },
+                                                    "Renzo Tramaglino", "", 20},
+                                           FileEdit{"a_name_removed",
+                                                    [](std::vector<std::string> names) {
+                                                        names.erase(names.begin() + 37);
+                                                        return names;
+                                                    },
+                                                    "", "Nome 37 Cognome", 30},
+                                           FileEdit{"lines_reversed",
+                                                    [](std::vector<std::string> names) {
+                                                        std::reverse(names.begin(), names.end());
+                                                        return names;
+                                                    },
+                                                    "", "", 0},
+                                           FileEdit{"lines_sorted",
+                                                    [](std::vector<std::string> names) {
+                                                        std::sort(names.begin(), names.end());
+                                                        return names;
+                                                    },
+                                                    "", "", 0},
+                                           FileEdit{"lines_shuffled",
+                                                    [](std::vector<std::string> names) {
+                                                        std::shuffle(names.begin(), names.end(),
+                                                                     std::mt19937(19));
+                                                        return names;
+                                                    },
+                                                    "", "", 0}),
+                         rowName);
+
+struct RingSize {
+    std::string name;
+    std::size_t names;
+};
+
+class RingShares : public ::testing::TestWithParam<RingSize> {};
+
+// A small file works like a deck only if no name is much likelier than the others.
+TEST_P(RingShares, GiveEveryNameAboutTheSameShare)
+{
+    const std::vector<std::string> names = namesNumbered(GetParam().names);
+    const NameRing ring(names);
+    ASSERT_EQ(ring.size(), names.size());
+    constexpr std::size_t kPerName = 4000;
+    std::vector<std::size_t> counts(names.size());
+    SplitMix64 draws(11);
+    for (std::size_t i = 0; i < names.size() * kPerName; ++i) {
+        const std::size_t name = ring.nameOf(draws.next());
+        ASSERT_LT(name, names.size());
+        ++counts[name];
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(counts[i]), kPerName, 0.2 * kPerName) << names[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ring, RingShares,
+                         ::testing::Values(RingSize{"one", 1}, RingSize{"two", 2},
+                                           RingSize{"three", 3}, RingSize{"fourteen", 14},
+                                           RingSize{"a_hundred", 100},
+                                           RingSize{"a_thousand", 1000}),
+                         rowName);
+
+// The indices that a batch compares to avoid repeats name the entries that the roll writes.
+TEST(ChoosePersona, NamesTheEntriesThatTheRollWrites)
+{
+    const std::vector<std::string> file = namesNumbered(14);
+    const NameSource builtIn;
+    const NameSource fromFile(NameSource::Kind::FullNames, file);
+    NpcPersona reused;
+    for (const std::uint64_t seed : seeds(2000)) {
+        const PersonaChoice choice = choosePersona(seed, builtIn);
+        ASSERT_LT(choice.given, givenNames().size());
+        ASSERT_LT(choice.surname, surnames().size());
+        ASSERT_LT(choice.manner, manners().size());
+        ASSERT_LT(choice.want, wants().size());
+        const NpcPersona persona = rollPersona(seed, builtIn);
+        EXPECT_EQ(persona.name, std::string(givenNames()[choice.given]) + ' ' +
+                                    std::string(surnames()[choice.surname]));
+        EXPECT_EQ(persona.manner, manners()[choice.manner]);
+        EXPECT_EQ(persona.want, wants()[choice.want]);
+        EXPECT_EQ(personaOf(choice, builtIn), persona);
+        rollPersonaInto(seed, builtIn, reused);
+        EXPECT_EQ(reused, persona);
+
+        // A names file's name replaces the built-in one; the hook stays the built-in lists'.
+        const PersonaChoice fileChoice = choosePersona(seed, fromFile);
+        ASSERT_LT(fileChoice.given, file.size());
+        EXPECT_EQ(fileChoice.surname, 0u);
+        EXPECT_EQ(fileChoice.manner, choice.manner);
+        EXPECT_EQ(fileChoice.want, choice.want);
+        EXPECT_EQ(rollPersona(seed, fromFile).name, file[fileChoice.given]);
+    }
+}
+
+TEST(ChoosePersona, NoNamesGiveNothing)
+{
+    const NameSource none(NameSource::Kind::None);
+    EXPECT_EQ(choosePersona(5, none), PersonaChoice{});
+    NpcPersona persona = rollPersona(5, NameSource{});
+    ASSERT_FALSE(persona.empty());
+    rollPersonaInto(5, none, persona);
+    EXPECT_TRUE(persona.empty());
+}
+
+// The roller's options hand out a copy of a source: it keeps the ring after the source is gone.
+TEST(ChoosePersona, ACopyDrawsAsItsSourceDidAfterTheSourceIsGone)
+{
+    const std::vector<std::string> file = namesNumbered(50);
+    NameSource copy;
+    {
+        const NameSource source(NameSource::Kind::FullNames, file);
+        copy = source;
+    }
+    const NameSource fresh(NameSource::Kind::FullNames, file);
+    for (const std::uint64_t seed : seeds(200))
+        EXPECT_EQ(choosePersona(seed, copy), choosePersona(seed, fresh));
+}
+
+}  // namespace
+}  // namespace crepomante::codes
