@@ -4,8 +4,8 @@
   compose_page.py shell TEMPLATE STYLE SCRIPT ICON VERSION OUT
       the page's HTML with its style, its script, the program's icon (as a data: URL) and the
       version inside it: the shell that emcc puts the module into.
-  compose_page.py policy IN OUT
-      the page emcc made, its module deflated (the page inflates it as it opens: base64 of
+  compose_page.py policy IN OUT ZOPFLI
+      the page emcc made, its module deflated by ZOPFLI (the page inflates it as it opens: base64 of
       compressed bytes is a third of base64 of the module itself once a web server gzips the
       page), with its Content-Security-Policy: the hashes of exactly its own inline scripts and
       style, the module's compilation, images from data: URLs and nothing else.
@@ -13,19 +13,34 @@
 import base64
 import hashlib
 import re
+import subprocess
 import sys
-import zlib
+import tempfile
 
 MODULE = "data:application/octet-stream;base64,"
+
+
+def bare_script(js):
+    """The script without its indentation and the lines that are comments alone: what a phone
+    need not be sent. Nothing else changes, so what runs is what was written."""
+    lines = (line.strip() for line in js.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
+
+
+def bare_style(css):
+    """The style without its comments and indentation."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    lines = (line.strip() for line in css.splitlines())
+    return "\n".join(line for line in lines if line)
 
 
 def shell(template, style, script, icon, version, out):
     with open(template, encoding="utf-8") as f:
         page = f.read()
     with open(style, encoding="utf-8") as f:
-        css = f.read()
+        css = bare_style(f.read())
     with open(script, encoding="utf-8") as f:
-        js = f.read()
+        js = bare_script(f.read())
     with open(icon, "rb") as f:
         icon_url = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
     for marker, text in (("@PAGE_STYLE@", css), ("@PAGE_SCRIPT@", js),
@@ -40,20 +55,25 @@ def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
 
 
-def deflated(page):
+def deflated(page, zopfli):
     found = list(re.finditer(re.escape(MODULE) + r"([A-Za-z0-9+/]{64,}=*)", page))
     if len(found) != 1:
         sys.exit("compose_page.py: the page should hold its module once")
     module = base64.b64decode(found[0].group(1))
     if not module.startswith(b"\0asm"):
         sys.exit("compose_page.py: the page's module is no WebAssembly")
-    packed = base64.b64encode(zlib.compress(module, 9)).decode("ascii")
-    return page[:found[0].start(1)] + packed + page[found[0].end(1):]
+    with tempfile.NamedTemporaryFile(suffix=".wasm") as f:
+        f.write(module)
+        f.flush()
+        packed = subprocess.run([zopfli, "--zlib", "-c", f.name], check=True,
+                                stdout=subprocess.PIPE).stdout
+    encoded = base64.b64encode(packed).decode("ascii")
+    return page[:found[0].start(1)] + encoded + page[found[0].end(1):]
 
 
-def policy(source, out):
+def policy(source, out, zopfli):
     with open(source, encoding="utf-8") as f:
-        page = deflated(f.read())
+        page = deflated(f.read(), zopfli)
     scripts = re.findall(r"<script>(.*?)</script>", page, re.S)
     styles = re.findall(r"<style>(.*?)</style>", page, re.S)
     if len(scripts) < 2 or len(styles) != 1 or re.search(r"<script\s[^>]*src=", page):
@@ -83,7 +103,7 @@ def write(path, text):
 if __name__ == "__main__":
     if len(sys.argv) == 8 and sys.argv[1] == "shell":
         shell(*sys.argv[2:])
-    elif len(sys.argv) == 4 and sys.argv[1] == "policy":
+    elif len(sys.argv) == 5 and sys.argv[1] == "policy":
         policy(*sys.argv[2:])
     else:
         sys.exit(__doc__)

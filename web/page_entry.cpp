@@ -132,6 +132,7 @@ struct Page {
     Names names = Names::BuiltIn;
     std::vector<std::string> fullNames;  // the names file's, when it read
     std::string namesProblem;            // why it did not, when it did not
+    codes::NameSource nameSource;        // over fullNames, made once for every roll
 };
 
 Page& page()
@@ -180,11 +181,7 @@ struct Run {
 // lines for the cards; what notes say of a character's name and hook stands before its code's.
 bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
 {
-    const Page& p = page();
-    const codes::NameSource names{p.names == Names::File   ? codes::NameSource::Kind::FullNames
-                                  : p.names == Names::None ? codes::NameSource::Kind::None
-                                                           : codes::NameSource::Kind::BuiltIn,
-                                  p.fullNames};
+    const codes::NameSource& names = page().nameSource;
     const std::unique_ptr<forms::WrittenForm> writer = form.make();
     forms::SheetJsonWriter cards;
     run.output += writer->header();
@@ -193,7 +190,7 @@ bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
         codes::rollPersonaInto(character->code.seed, names, persona);
-        if (names.kind != codes::NameSource::Kind::None) {
+        if (names.kind() != codes::NameSource::Kind::None) {
             const forms::NotedPersona& noted = character->noted;
             for (const auto& [said, part] :
                  {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
@@ -308,6 +305,8 @@ PAGE_EXPORT int crepomante_use_names(int kind)
 {
     Page& p = page();
     p.names = kind == 1 ? Names::File : kind == 2 ? Names::None : Names::BuiltIn;
+    p.nameSource = codes::NameSource(p.names == Names::None ? codes::NameSource::Kind::None
+                                                            : codes::NameSource::Kind::BuiltIn);
     p.fullNames.clear();
     p.namesProblem.clear();
     if (p.names != Names::File)
@@ -326,6 +325,7 @@ PAGE_EXPORT int crepomante_use_names(int kind)
         return refuse(p.namesProblem);
     }
     p.fullNames = std::move(*names);
+    p.nameSource = codes::NameSource(codes::NameSource::Kind::FullNames, p.fullNames);
     return 0;
 }
 
@@ -335,6 +335,7 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
     Page& p = page();
     if (what == 0) {
         p.names = Names::File;
+        p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
         p.namesProblem =
             filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))), "motivo",

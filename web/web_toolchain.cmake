@@ -15,3 +15,7 @@ file(COPY ${CREPOMANTE_NLOHMANN_HEADERS}/nlohmann DESTINATION ${CREPOMANTE_NLOHM
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cmake CACHE PATH
     "nlohmann/json's headers alone, for the web build" FORCE)
 
+
+# The page is sent whole to every phone that opens it: its code is optimised across the libraries.
+add_compile_options(-flto)
+add_link_options(-flto)
