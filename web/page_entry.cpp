@@ -126,6 +126,16 @@ std::string sentenceFor(const roll::Problem& problem, long most)
 
 enum class Names { BuiltIn, File, None };
 
+std::string_view slot(Slot which);
+
+// What is wrong with the names file, after its name: the name goes in last, so that nothing it
+// holds is taken for a fact's place.
+std::string namesSentence(const std::string& reason)
+{
+    return filled(filled(kNames, "motivo", reason), "testo",
+                  text::quotedForMessage(slot(kNamesFileName)));
+}
+
 struct Page {
     std::array<std::string, kSlots> slots;
     std::array<std::string, kParts> parts;
@@ -319,9 +329,7 @@ PAGE_EXPORT int crepomante_use_names(int kind)
     p.slots[kNamesFile].clear();
     p.slots[kNamesFile].shrink_to_fit();
     if (!names) {
-        p.namesProblem =
-            filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))), "motivo",
-                   roll::italian::sentenceFor(names.problem()));
+        p.namesProblem = namesSentence(roll::italian::sentenceFor(names.problem()));
         return refuse(p.namesProblem);
     }
     p.fullNames = std::move(*names);
@@ -337,9 +345,8 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.names = Names::File;
         p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
-        p.namesProblem =
-            filled(filled(kNames, "testo", text::quotedForMessage(slot(kNamesFileName))), "motivo",
-                   roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
+        p.namesProblem = namesSentence(
+            roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
         return refuse(p.namesProblem);
     }
     return refuse(filled(kFromNotes, "motivo",

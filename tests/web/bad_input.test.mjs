@@ -202,6 +202,17 @@ describe('a refused roll keeps everything and says why', () => {
     });
   }
 
+  it('a names file\'s own name is shown as it is, braces and markup too', async () => {
+    const file = join(folder, '{motivo} <b>x.txt');
+    writeFileSync(file, '# nessuno\n');
+    await page.selectOption('#nomi', 'file');
+    await page.setInputFiles('#nomi-file', file);
+    await page.waitForFunction(() => document.getElementById('problema').textContent !== '');
+    assert.equal(await problem(page), 'Nomi "{motivo} <b>x.txt": nessun nome nel file');
+    assert.equal(await page.locator('#folla b').count(), 0);
+    await page.selectOption('#nomi', 'programma');
+  });
+
   it('a form the address names that the page does not have', async () => {
     assert.equal(await afterRoll(page, () => page.evaluate(() => { location.hash = '#clan=tutti&generazione=9&formato=pdf'; })), false);
     assert.equal(await problem(page), 'formato sconosciuto: "pdf" (text, json, csv o markdown)');
