@@ -8,7 +8,8 @@
 It is a plain port of what one such character takes: the seed mixing, the random source and the
 clock of a seeded roll, the band of generations 10 and 9, the Brujah's clan stage, the name and
 hook drawn from the built-in lists (read from codes/npc_lists.cpp) by jump consistent hashing,
-the code with its check symbol and the JSON line. The same bytes show it follows the same rules.
+the candidate seeds that keep a scene free of repeats, the code with its check symbol and the
+JSON line. The same bytes show it follows the same rules.
 """
 import json
 import re
