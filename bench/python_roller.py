@@ -8,12 +8,14 @@
 It is a plain port of what one such character takes: the seed mixing, the random source and the
 clock of a seeded roll, the band of generations 10 and 9, the Brujah's clan stage, the name and
 hook drawn from the built-in lists (read from codes/npc_lists.cpp) by jump consistent hashing,
-the code with its check symbol and the JSON line. The same bytes show it follows the same rules.
+the candidate seeds that keep a scene free of repeats, the code with its check symbol and the
+JSON line. The same bytes show it follows the same rules.
 """
 import json
 import re
 import struct
 import sys
+from collections import Counter, deque
 from pathlib import Path
 
 MASK = (1 << 64) - 1
@@ -178,15 +180,50 @@ def jump_bucket(key, n):
     return bucket
 
 
-def persona(seed, lists):
+PARTS = ('kGivenNames', 'kSurnames', 'kManners', 'kWants')
+
+
+def choice(seed, lists):
+    """The four entries' places that the seed's persona takes."""
     stream = SplitMix64(mix64(seed ^ PERSONA_SALT))
-    given, surname, manner, want = (stream.next() for _ in range(4))
+    return tuple(jump_bucket(stream.next(), len(lists[part])) for part in PARTS)
 
-    def drawn(name, draw):
-        return lists[name][jump_bucket(draw, len(lists[name]))]
 
-    return (drawn('kGivenNames', given) + ' ' + drawn('kSurnames', surname),
-            drawn('kManners', manner), drawn('kWants', want))
+def persona(places, lists):
+    given, surname, manner, want = (lists[part][i] for part, i in zip(PARTS, places))
+    return given + ' ' + surname, manner, want
+
+
+CANDIDATE_SALT = 0x616C74726F000000
+SCENE = 100
+
+
+def candidate_seed(batch, k, j):
+    first = mix64((batch + (k + 1) * GAMMA) & MASK) & SEED_MASK
+    if j == 0:
+        return first
+    return mix64((mix64(first ^ CANDIDATE_SALT) + j * GAMMA) & MASK) & SEED_MASK
+
+
+def scene_seeds(batch, count, lists):
+    """Each character's first candidate seed whose persona shares no entry with the 99 before."""
+    recent = deque()
+    taken = [Counter() for _ in PARTS]
+    for k in range(count):
+        j = 0
+        while True:
+            seed = candidate_seed(batch, k, j)
+            places = choice(seed, lists)
+            if not any(taken[p][i] for p, i in enumerate(places)):
+                break
+            j += 1
+        if len(recent) == SCENE - 1:
+            for p, i in enumerate(recent.popleft()):
+                taken[p][i] -= 1
+        recent.append(places)
+        for p, i in enumerate(places):
+            taken[p][i] += 1
+        yield seed, places
 
 
 def grouped_code(value):
@@ -213,10 +250,9 @@ def main():
     lists = read_lists()
     batch = batch_seed(seed_text)
     out = sys.stdout
-    for k in range(count):
-        seed = mix64((batch + (k + 1) * GAMMA) & MASK) & SEED_MASK
+    for seed, places in scene_seeds(batch, count, lists):
         rows, abilities, names, ratings = brujah_of_generation_9(seed)
-        name, manner, want = persona(seed, lists)
+        name, manner, want = persona(places, lists)
         line = {
             'name': name, 'clan': 'Brujah', 'generation': '9', 'bloodPoints': '13',
             'attributes': {key: str(rows[row][i]) for key, row, i in ATTRIBUTES},

@@ -52,9 +52,9 @@ std::uint64_t systemBatchSeed()
 // Rolls every character of the plan and hands it with its name, hook and grouped code to add,
 // which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress, Add&& add)
+void rollAll(const codes::NameSource& names, roll::RollPlan& plan, ProgressLine& progress,
+             Add&& add)
 {
-    const codes::NameSource names = options.nameSource();
     NpcPersona persona;
     long done = 0;
     while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
@@ -146,8 +146,8 @@ std::string aboutOutput(const std::string& path, const std::string& text)
     return path.empty() ? text : text::quotedForMessage(path) + ": " + text;
 }
 
-int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& plan,
-              ProgressLine& progress)
+int rollCards(const RollOptions& options, const codes::NameSource& names, CardFile cardFile,
+              roll::RollPlan& plan, ProgressLine& progress)
 {
     std::unique_ptr<OutputFile> file;
     if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
@@ -160,7 +160,7 @@ int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& pla
         return kWriteFailed;
     }
     bool written = true;
-    rollAll(options, plan, progress,
+    rollAll(names, plan, progress,
             [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
                 return written = cards->add(sheet, persona, code);
             });
@@ -177,7 +177,8 @@ int rollCards(const RollOptions& options, CardFile cardFile, roll::RollPlan& pla
     return committed(*file, options.outputPath);
 }
 
-int rollForm(const RollOptions& options, roll::RollPlan& plan, ProgressLine& progress)
+int rollForm(const RollOptions& options, const codes::NameSource& names, roll::RollPlan& plan,
+             ProgressLine& progress)
 {
     const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
     std::unique_ptr<OutputFile> file;
@@ -185,7 +186,7 @@ int rollForm(const RollOptions& options, roll::RollPlan& plan, ProgressLine& pro
         return kWriteFailed;
     OutputStream out(file ? file->fd() : STDOUT_FILENO);
     out.write(form->header());
-    rollAll(options, plan, progress,
+    rollAll(names, plan, progress,
             [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
                 return out.write(form->write(sheet, persona, code));
             });
@@ -248,14 +249,16 @@ int main(int argc, char** argv)
                          [&](const roll::Problem& problem) { tellOfCodeText(options, problem); });
     }
     const auto* batch = std::get_if<roll::Batch>(&options.request);
+    const codes::NameSource names = options.nameSource();
     roll::RollPlan plan(options.request, batch && batch->seed ? *batch->seed : systemBatchSeed(),
-                        codeText ? &*codeText : nullptr);
+                        names, codeText ? &*codeText : nullptr);
     // A --codes text tells its length only at its end: its run shows no progress.
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
                           total.value_or(0));
-    const int status = options.format->isCards() ? rollCards(options, cardFile, plan, progress)
-                                                 : rollForm(options, plan, progress);
+    const int status = options.format->isCards()
+                           ? rollCards(options, names, cardFile, plan, progress)
+                           : rollForm(options, names, plan, progress);
     // The codes a text held that did not read were told, and the others written: the run did
     // not do all it was asked.
     return status == 0 && codeText && codeText->passedOver() > 0 ? kBadUse : status;

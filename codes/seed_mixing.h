@@ -49,6 +49,19 @@ inline constexpr std::uint64_t characterSeed(std::uint64_t batchSeed, std::uint6
     return mix64(batchSeed + (k + 1) * kGoldenGamma) & kSeedMask;
 }
 
+// The candidate seeds of character k of a batch, for when the first would give a persona that the
+// scene already has (roll/distinct_scene.h): candidate 0 is characterSeed(batchSeed, k); candidate
+// j after it is output j of splitmix64 from mix64(candidate 0 ^ the salt), cut to 57 bits. Each is
+// a seed like any other, so its code rebuilds the character alone.
+inline constexpr std::uint64_t kCandidateSalt = 0x616C74726F000000ULL;  // "altro"
+
+inline constexpr std::uint64_t candidateSeed(std::uint64_t batchSeed, std::uint64_t k,
+                                             std::uint64_t j)
+{
+    const std::uint64_t first = characterSeed(batchSeed, k);
+    return j == 0 ? first : mix64(mix64(first ^ kCandidateSalt) + j * kGoldenGamma) & kSeedMask;
+}
+
 // Which of n given values a character takes, from its seed: the mixed seed, salted so that the
 // clan's pick and the generation's pick do not follow each other, modulo n (a bias below n/2^64).
 inline constexpr std::uint64_t kClanPickSalt = 0x636C616E00000000ULL;        // "clan"

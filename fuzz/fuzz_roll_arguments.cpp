@@ -154,8 +154,8 @@ void rollSome(const cli::RollOptions& options)
     // read only by the run itself.
     if (options.readsCodeText())
         return;
-    roll::RollPlan plan(options.request, 20240229);
     const codes::NameSource names = options.nameSource();
+    roll::RollPlan plan(options.request, 20240229, names);
     const auto* list = std::get_if<roll::CodeList>(&options.request);
     forms::SheetJsonWriter json;
     forms::SheetTextWriter text;

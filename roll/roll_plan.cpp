@@ -22,9 +22,11 @@ PlannedCharacter ofCode(const codes::CharacterCode& code, const std::optional<st
 
 }  // namespace
 
-RollPlan::RollPlan(const RollRequest& request, std::uint64_t batchSeed, CodeTextReader* codeText)
+RollPlan::RollPlan(const RollRequest& request, std::uint64_t batchSeed,
+                   const codes::NameSource& names, CodeTextReader* codeText)
     : request_(request)
     , batchSeed_(batchSeed)
+    , scene_(names)
     , codeText_(codeText)
 {
     if (const auto* batch = std::get_if<Batch>(&request)) {
@@ -62,7 +64,7 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
     if (next_ >= batch.count)
         return std::nullopt;
     const long k = next_++;
-    const std::uint64_t seed = codes::characterSeed(batchSeed_, static_cast<std::uint64_t>(k));
+    const std::uint64_t seed = scene_.seedFor(batchSeed_, static_cast<std::uint64_t>(k));
     const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, batch.clans.size());
     const std::size_t generation =
         codes::pickOf(seed, codes::kGenerationPickSalt, batch.generations.size());

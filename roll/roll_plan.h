@@ -2,6 +2,7 @@
 
 #include "codes/character_code.h"
 #include "roll/code_text_reader.h"
+#include "roll/distinct_scene.h"
 #include "roll/problem.h"
 #include "roll/roll_request.h"
 
@@ -21,14 +22,16 @@ struct PlannedCharacter {
     forms::NotedPersona noted = {};
 };
 
-// Which character comes where in a run, one after the other. A batch's character k has the seed
-// characterSeed(batch seed, k) and takes the clan and the generation that pickOf gives from that
-// seed; its code records the picked texts' places in the lists. A run of codes takes each code
-// as it is, from the request or from a codes text as it is read. The request and the reader must
-// outlive the plan; a reader is needed for a codes text only.
+// Which character comes where in a run, one after the other. A batch's character k has the first
+// of its candidate seeds whose persona the scene does not have yet (roll/distinct_scene.h; the
+// first, characterSeed(batch seed, k), unless that repeats one) and takes the clan and the
+// generation that pickOf gives from that seed; its code records the seed and the picked texts'
+// places in the lists. A run of codes takes each code as it is, from the request or from a codes
+// text as it is read. The request, the names and the reader must outlive the plan; a reader is
+// needed for a codes text only.
 class RollPlan {
 public:
-    RollPlan(const RollRequest& request, std::uint64_t batchSeed,
+    RollPlan(const RollRequest& request, std::uint64_t batchSeed, const codes::NameSource& names,
              CodeTextReader* codeText = nullptr);
 
     // How many characters the run has; nothing for a codes text, which tells only at its end.
@@ -44,6 +47,7 @@ private:
 
     const RollRequest& request_;
     std::uint64_t batchSeed_;
+    DistinctScene scene_;
     CodeTextReader* codeText_;
     long next_ = 0;
     std::vector<unsigned> clanParts_;  // a batch's code part for each given text

@@ -4,6 +4,7 @@
 #include "tests/cli/roller_json.h"
 #include "tests/cli/temporary_file.h"
 #include "tests/support/named_rows.h"
+#include "tests/support/texts.h"
 
 #include <algorithm>
 #include <functional>
@@ -76,22 +77,25 @@ const std::vector<std::string> kCrowd = {
     "--clan",       "Brujah", "--clan",  "Malkavian", "--clan", "Lasombra", "--generation", "9",
     "--generation", "5",      "--count", "300",       "--seed", "nomi",     "--format",     "json"};
 
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+const auto with = crepomante::joined;
 
-// The same seeds give the same sheets whether the characters are named or not, and from built-in
-// names or a file's: the names' draws never touch the sheet's.
-TEST(NpcNames, SheetsAreTheSameWithAndWithoutNames)
+// A code gives the same sheet whatever the names' source: the names stand apart from the sheet.
+// (A batch's seeds are another matter: it picks them for a scene without repeated names.)
+TEST(NpcNames, ACodesSheetIsTheSameWithAndWithoutNames)
 {
     const TemporaryFile names("Uno Solo\nDue Soli\n");
     const std::vector<Json> named = jsonLinesOf(runRoller(kCrowd));
-    const std::vector<Json> unnamed = jsonLinesOf(runRoller(with(kCrowd, {"--names", "nessuno"})));
-    const std::vector<Json> fromFile =
-        jsonLinesOf(runRoller(with(kCrowd, {"--names", names.path()})));
     ASSERT_EQ(named.size(), 300u);
+    std::string list;  // the codes alone, as a game master might keep them
+    for (const Json& line : named)
+        list += line["code"].get<std::string>() + '\n';
+    const TemporaryFile listed(list);
+    const std::vector<std::string> codes = {"--codes", listed.path(), "--clan", "Lasombra"};
+    const std::vector<std::string> json = {"--format", "json"};
+    const std::vector<Json> unnamed =
+        jsonLinesOf(runRoller(with(with(codes, json), {"--names", "nessuno"})));
+    const std::vector<Json> fromFile =
+        jsonLinesOf(runRoller(with(with(codes, json), {"--names", names.path()})));
     ASSERT_EQ(unnamed.size(), 300u);
     ASSERT_EQ(fromFile.size(), 300u);
     std::set<std::string> drawn;

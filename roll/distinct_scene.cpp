@@ -1,0 +1,84 @@
+#include "roll/distinct_scene.h"
+
+#include "codes/npc_lists.h"
+#include "codes/seed_mixing.h"
+
+#include <algorithm>
+
+namespace crepomante::roll {
+namespace {
+
+// Past this many candidates a character takes the last one: never met with the lists as they
+// are, each of which is longer than the scene, but a batch must end whatever a file holds.
+constexpr std::uint64_t kMostCandidates = 1'000'000;
+
+std::size_t givenEntries(const codes::NameSource& names)
+{
+    switch (names.kind()) {
+    case codes::NameSource::Kind::BuiltIn: return codes::givenNames().size();
+    case codes::NameSource::Kind::FullNames: return names.fullNames().size();
+    case codes::NameSource::Kind::None: break;
+    }
+    return 0;
+}
+
+std::size_t entriesOf(const codes::NameSource& names, std::size_t builtIn)
+{
+    return names.kind() == codes::NameSource::Kind::None ? 0 : builtIn;
+}
+
+}  // namespace
+
+DistinctScene::Recent::Recent(std::size_t entries, std::size_t window)
+    : counts_(entries)
+    , ring_(entries == 0 || window == 0 ? 0 : window - 1)
+{}
+
+void DistinctScene::Recent::add(std::size_t entry)
+{
+    if (ring_.empty())
+        return;
+    if (held_ == ring_.size())
+        --counts_[ring_[next_]];
+    else
+        ++held_;
+    ring_[next_] = entry;
+    ++counts_[entry];
+    next_ = (next_ + 1) % ring_.size();
+}
+
+DistinctScene::DistinctScene(const codes::NameSource& names)
+    : names_(names)
+    , given_(givenEntries(names), std::min(givenEntries(names), kSceneSize))
+    , surnames_(names.kind() == codes::NameSource::Kind::BuiltIn ? codes::surnames().size() : 0,
+                kSceneSize)
+    , manners_(entriesOf(names, codes::manners().size()), kSceneSize)
+    , wants_(entriesOf(names, codes::wants().size()), kSceneSize)
+{}
+
+bool DistinctScene::fits(const codes::PersonaChoice& choice) const
+{
+    return !given_.holds(choice.given) && !surnames_.holds(choice.surname) &&
+           !manners_.holds(choice.manner) && !wants_.holds(choice.want);
+}
+
+std::uint64_t DistinctScene::seedFor(std::uint64_t batchSeed, std::uint64_t k)
+{
+    if (names_.kind() == codes::NameSource::Kind::None)
+        return codes::characterSeed(batchSeed, k);
+    std::uint64_t seed = 0;
+    codes::PersonaChoice choice;
+    for (std::uint64_t j = 0; j < kMostCandidates; ++j) {
+        seed = codes::candidateSeed(batchSeed, k, j);
+        choice = codes::choosePersona(seed, names_);
+        if (fits(choice))
+            break;
+    }
+    given_.add(choice.given);
+    surnames_.add(choice.surname);
+    manners_.add(choice.manner);
+    wants_.add(choice.want);
+    return seed;
+}
+
+}  // namespace crepomante::roll

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "codes/persona_roll.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace crepomante::roll {
+
+// The personas of a batch's latest characters, so that a scene holds no two alike: among any
+// kSceneSize consecutive characters no two share a given name, a surname, a manner or a want, and
+// with a names file of N names no two of any min(N, kSceneSize) share a name, so that a small
+// file deals its names like a deck. A batch takes each character's first candidate seed that
+// fits (codes::candidateSeed); the choice looks at the persona's stream alone, so the sheets are
+// drawn exactly as from any seed.
+inline constexpr std::size_t kSceneSize = 100;
+
+class DistinctScene {
+public:
+    explicit DistinctScene(const codes::NameSource& names);
+
+    // The seed of character k: its first candidate whose persona shares nothing with the scene.
+    std::uint64_t seedFor(std::uint64_t batchSeed, std::uint64_t k);
+
+private:
+    // The entries of one part that the latest characters took, to the part's window.
+    class Recent {
+    public:
+        Recent(std::size_t entries, std::size_t window);
+        bool holds(std::size_t entry) const { return !counts_.empty() && counts_[entry] > 0; }
+        void add(std::size_t entry);
+
+    private:
+        std::vector<std::uint8_t> counts_;  // per entry, within the window
+        std::vector<std::size_t> ring_;     // the window's entries, oldest at next_
+        std::size_t next_ = 0;
+        std::size_t held_ = 0;
+    };
+
+    bool fits(const codes::PersonaChoice& choice) const;
+
+    const codes::NameSource& names_;
+    Recent given_;
+    Recent surnames_;
+    Recent manners_;
+    Recent wants_;
+};
+
+}  // namespace crepomante::roll
