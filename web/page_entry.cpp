@@ -377,7 +377,7 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
         problem.text = slot(kCount);
         return refuse(sentenceFor(problem, most));
     }
-    roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed);
+    roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed, page().nameSource);
     Run run;
     rollPlan(plan, *form, withCards != 0, run);
     return shown(std::move(run), *request, false);
@@ -426,7 +426,7 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         }
     }
     const roll::RollRequest request{std::move(list)};
-    roll::RollPlan plan(request, 0);
+    roll::RollPlan plan(request, 0, page().nameSource);
     Run run;
     rollPlan(plan, *form, withCards != 0, run);
     return shown(std::move(run), request, true);
@@ -452,7 +452,7 @@ PAGE_EXPORT int crepomante_roll_notes(int withCards)
     });
     const roll::RollRequest request{
         roll::CodeText{notesText(roll::Setting::Clan), notesText(roll::Setting::Generation)}};
-    roll::RollPlan plan(request, 0, &reader);
+    roll::RollPlan plan(request, 0, page().nameSource, &reader);
     Run run;
     if (!rollPlan(plan, *form, withCards != 0, run))
         return refuse(filled(kFromNotes, "motivo", sentenceFor(*plan.problem(), 0)));
