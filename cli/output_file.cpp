@@ -207,7 +207,17 @@ void OutputFile::open(Temporary temporary)
         ::close(opened);
         return;
     }
-    // In a sticky folder the kernel protects a file from being opened with O_CREAT
+    // A sticky folder lets a file be renamed over only by its owner or the folder's (or root):
+    // the end of the run would be refused, so the start is.
+    struct stat folder {};
+    if (!madeNow && ::geteuid() != 0 && ::fstat(folderFd_, &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid() &&
+        status.st_uid != ::geteuid()) {
+        ::close(opened);
+        refuseFolder(EPERM);
+        return;
+    }
+    // In a sticky folder the kernel also keeps a file from being opened with O_CREAT
     // (fs.protected_regular), as a redirection opens it: asked the same way, it says the same.
     const int again =
         madeNow ? -1 : ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
@@ -220,13 +230,6 @@ void OutputFile::open(Temporary temporary)
         }
         ::close(again);
     }
-    // A sticky folder lets a file be renamed over only by its owner or the folder's (or root):
-    // the end of the run would be refused, so the start is.
-    struct stat folder {};
-    if (!madeNow && ::geteuid() != 0 && ::fstat(folderFd_, &folder) == 0 &&
-        (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid() &&
-        status.st_uid != ::geteuid())
-        refuseFolder(EPERM);
 }
 
 bool OutputFile::openInFolder(const std::string& folder, const std::string& name, mode_t mode,
