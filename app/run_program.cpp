@@ -1,11 +1,11 @@
 #include "run_program.h"
 
 #include "app/display_check.h"
+#include "app/local_clock.h"
 #include "app/on_demand_translator.h"
 #include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
-#include "app/local_clock.h"
 #include "generator/xoshiro_random_source.h"
 #include "screens/program_look.h"
 
@@ -13,8 +13,11 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,13 +27,37 @@
 #endif
 
 namespace crepomante {
+namespace {
+
+// Descriptors 0 to 2 that the program was started without are opened on /dev/null, so that no
+// file or socket of its own (a PDF file offered when printing fails, the display's connection)
+// takes one of them and receives what Qt writes on standard error.
+void openClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
+}  // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
-    // Where no display answers, Qt would abort after English lines of its own.
+    openClosedStandardDescriptors();
+    // Where no display answers, or its server refuses the program or never answers, Qt would
+    // abort after English lines of its own, or wait for ever: the program asks first, as Qt
+    // would connect, for at most five seconds.
     const DisplayRequest display =
         withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
-    if (const auto failure = displayFailure(display, {xServerAnswers, waylandCompositorAnswers})) {
+    const DisplayProbes probes{[](std::string_view name) { return xServerAccepts(name); },
+                               waylandCompositorAnswers};
+    if (const auto failure = displayFailure(display, probes)) {
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
         return 1;
     }
