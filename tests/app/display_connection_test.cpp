@@ -189,6 +189,11 @@ struct ServerCase {
     bool accepts;
 };
 
+void PrintTo(const ServerCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class PretendX : public ::testing::TestWithParam<ServerCase> {};
 
 constexpr unsigned kPretendDisplay = 4271;
