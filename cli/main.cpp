@@ -135,7 +135,7 @@ int rollCards(const RollOptions& options, CardFile cardFile, RollPlan& plan, Pro
     progress.clear();
     // A reader that stopped reading ends the cards quietly, as it ends every other form.
     if (!written && cards->writeError() == EPIPE)
-        return 0;
+        return planStatus(options, plan);
     if (!written) {
         tell(cards->writeError() != 0
                  ? writeFailure(options.outputPath, cards->writeError())

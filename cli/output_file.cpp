@@ -13,6 +13,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace crepomante::cli {
 namespace {
@@ -124,8 +125,8 @@ constexpr int kMostTries = 100;
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& path, Temporary temporary)
-    : path_(path)
+OutputFile::OutputFile(std::string path, Temporary temporary)
+    : path_(std::move(path))
 {
     open(temporary);
 }

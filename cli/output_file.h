@@ -29,7 +29,7 @@ public:
     };
 
     // Opens the output; on failure fd() is -1 and problem() says why.
-    explicit OutputFile(const std::string& path, Temporary temporary = Temporary::Unnamed);
+    explicit OutputFile(std::string path, Temporary temporary = Temporary::Unnamed);
     ~OutputFile();  // removes the temporary file unless it was put in place
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/socket.h>
@@ -273,6 +273,7 @@ public:
                                           "-screen",       "0",
                                           "640x480x24"};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -425,6 +426,50 @@ TEST_F(DisplayPrograms, AServerThatTakesTheProgramStartsIt)
         EXPECT_EQ(run.status, 124) << display << ": " << run.err;
         EXPECT_EQ(run.err.find("impossibile"), std::string::npos) << run.err;
     }
+}
+
+// Started with descriptors 0 to 2 closed, the program opens them on /dev/null before anything
+// else, so that neither the display's connection nor any file of its own takes one of them and
+// gets what Qt writes on standard error.
+TEST_F(DisplayPrograms, ClosedStandardDescriptorsAreOpenedOnTheNullDevice)
+{
+    ASSERT_TRUE(xvfb_->running()) << "Xvfb did not start";
+    std::vector<std::string> words = {"/usr/bin/env",
+                                      "-u",
+                                      "QT_QPA_PLATFORM",
+                                      "-u",
+                                      "WAYLAND_DISPLAY",
+                                      "XAUTHORITY=" + cookies_.string(),
+                                      "DISPLAY=:" + std::to_string(kXvfbDisplay),
+                                      "XDG_RUNTIME_DIR=/tmp",
+                                      CREPOMANTE_PROGRAM_PATH};
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd < 3; ++fd)
+        posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Once the main menu is up, the program holds its connection and whatever else it opens.
+    const auto opened = [&](int fd) {
+        std::error_code error;
+        return fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error)
+            .string();
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (opened(3).empty() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(1s);
+    for (int fd = 0; fd < 3; ++fd)
+        EXPECT_EQ(opened(fd), "/dev/null") << "descriptor " << fd;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ pid_t spawn(std::vector<std::string> command, const Descriptors& descriptors,
             bool pipeIgnored = false)
 {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command)
         argv.push_back(word.data());
     argv.push_back(nullptr);
