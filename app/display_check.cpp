@@ -485,7 +485,7 @@ void appendCard16(std::string& request, std::size_t value)
 
 }  // namespace
 
-bool xServerAccepts(std::string_view display, std::chrono::milliseconds deadline)
+bool xServerAccepts(std::string_view display, std::chrono::milliseconds deadline, int* connection)
 {
     const Clock::time_point end = Clock::now() + deadline;
     const std::optional<XDisplayName> name = parseXDisplay(display);
@@ -493,7 +493,7 @@ bool xServerAccepts(std::string_view display, std::chrono::milliseconds deadline
         return false;
     const bool local = name->protocol == "unix" ||
                        (name->protocol.empty() && (name->host.empty() || name->host == "unix"));
-    const Socket socket =
+    Socket socket =
         local ? connectLocal(name->number, end) : connectTcp(name->host, name->number, end);
     if (socket.fd < 0)
         return false;
@@ -515,8 +515,14 @@ bool xServerAccepts(std::string_view display, std::chrono::milliseconds deadline
     }
     char answer[8] = {};
     // 1 is Success; 0 Failed and 2 Authenticate end libxcb's connection, and Qt with it.
-    return writeAll(socket.fd, request, end) && readAll(socket.fd, answer, sizeof answer, end) &&
-           answer[0] == 1;
+    const bool accepted = writeAll(socket.fd, request, end) &&
+                          readAll(socket.fd, answer, sizeof answer, end) && answer[0] == 1;
+    if (accepted && connection) {
+        if (*connection >= 0)
+            ::close(*connection);
+        *connection = std::exchange(socket.fd, -1);
+    }
+    return accepted;
 }
 
 bool waylandSocketUsable(std::string_view value)

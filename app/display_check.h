@@ -44,8 +44,13 @@ struct DisplayProbes {
 // would send (XAUTHORITY, else ~/.Xauthority), and the server's first answer read. False when
 // nothing listens there, the server refuses the connection or does not answer by the deadline;
 // true too where the authority file holds a kind of cookie that only libxcb can compute.
+//
+// With `connection`, an accepted connection is not closed but handed over there, for the caller
+// to close once Qt has made its own: an X server whose last client leaves resets itself (Xvfb,
+// or a server that no window manager holds), and Qt's connection would wait for that.
 bool xServerAccepts(std::string_view display,
-                    std::chrono::milliseconds deadline = std::chrono::seconds(5));
+                    std::chrono::milliseconds deadline = std::chrono::seconds(5),
+                    int* connection = nullptr);
 
 // Whether WAYLAND_SOCKET's value is what libwayland takes it for: the number of an open socket
 // that the program was started with.

@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <thread>
@@ -55,7 +56,11 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // would connect, for at most five seconds.
     const DisplayRequest display =
         withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
-    const DisplayProbes probes{[](std::string_view name) { return xServerAccepts(name); },
+    int probeConnection = -1;
+    const DisplayProbes probes{[&probeConnection](std::string_view name) {
+                                   return xServerAccepts(name, std::chrono::seconds(5),
+                                                         &probeConnection);
+                               },
                                waylandCompositorAnswers};
     if (const auto failure = displayFailure(display, probes)) {
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
@@ -78,6 +83,9 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
     QApplication application(argc, argv);
+    // Qt holds its own connection now: the probe's may go without the server resetting itself.
+    if (probeConnection >= 0)
+        ::close(probeConnection);
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();
