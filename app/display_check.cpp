@@ -3,13 +3,13 @@
 #include "text/message_text.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <netdb.h>
@@ -387,15 +387,35 @@ std::string authorityFile()
     return ".Xauthority";
 }
 
+// The authority file's bytes, read with the system's calls alone (an iostream's first use costs
+// the start its locale); one of more than a megabyte is no authority file.
+std::string authorityBytes()
+{
+    constexpr std::size_t kLargest = std::size_t{1} << 20;
+    const int fd = ::open(authorityFile().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t got; bytes.size() <= kLargest && (got = ::read(fd, chunk, sizeof chunk)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes.size() > kLargest ? std::string() : bytes;
+}
+
 // The cookie libXau's XauGetBestAuthByAddr picks for libxcb: the first entry for this address
 // (or any, FamilyWild) and display (or any) of the most preferred kind.
 std::optional<Cookie> cookieFor(unsigned family, const std::string& address, unsigned number)
 {
     static constexpr std::string_view kKinds[] = {"XDM-AUTHORIZATION-1", "MIT-MAGIC-COOKIE-1"};
-    std::ifstream in(authorityFile(), std::ios::binary);
-    if (!in)
+    const std::string bytes = authorityBytes();
+    if (bytes.empty())
         return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::size_t at = 0;
     const auto field = [&](std::string& value) {
         if (at + 2 > bytes.size())

@@ -51,6 +51,18 @@ void openClosedStandardDescriptors()
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
     openClosedStandardDescriptors();
+#ifdef __GLIBC__
+    // One malloc arena for the whole program. Each thread would otherwise be given one of its
+    // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
+    // lives for a few milliseconds, allocate little.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+    // Fontconfig reads the system's whole font configuration, dozens of files, the first time it
+    // is asked anything, and the first text waits for it: it reads it meanwhile, while the
+    // display is asked and Qt connects to it (a run without a display waits for it at its end).
+    std::jthread fontConfiguration([] { FcInit(); });
+#endif
     // Where no display answers, or its server refuses the program or never answers, Qt would
     // abort after English lines of its own, or wait for ever: the program asks first, as Qt
     // would connect, for at most five seconds.
@@ -66,18 +78,6 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
         return 1;
     }
-#ifdef __GLIBC__
-    // One malloc arena for the whole program. Each thread would otherwise be given one of its
-    // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
-    // lives for a few milliseconds, allocate little.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-    // Fontconfig reads the system's whole font configuration, dozens of files, the first time it
-    // is asked anything, and the first text waits for it: it reads it meanwhile, while Qt
-    // connects to the display.
-    std::jthread fontConfiguration([] { FcInit(); });
-#endif
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
     // is asked for X11 first. A platform the user chose is left alone.
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))

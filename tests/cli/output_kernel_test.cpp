@@ -396,6 +396,19 @@ TEST_F(PlainUserOutput, ALinkToAFileTheUserMayNotWriteIsRefused)
     EXPECT_EQ(namesIn(open), std::vector<std::string>{"link"});
 }
 
+// The unnamed new file is named at the end through /proc, which a plain user may do as well as
+// root: replaced whole, with nothing beside it.
+TEST_F(PlainUserOutput, AFileThePlainUserMayWriteIsReplacedWhole)
+{
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read |
+                               fs::perms::others_write);
+    const RollerRun run = runAsPlainUser(roll("csv", "3", file_.string()));
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(contentsOf(file_), runRoller(roll("csv", "3", "-")).out);
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"sheets"});
+}
+
 // A file the user may write, in a folder that will not take the new file: the folder is what
 // refuses, and the message names it.
 struct RefusingFolder {
