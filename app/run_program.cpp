@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -46,6 +48,21 @@ void openClosedStandardDescriptors()
     }
 }
 
+// Qt's X11 platform plugin is a small library over a large one, with libxcb and its companions;
+// loaded here, it is found loaded when Qt opens the plugin. Only where X11 is Qt's choice.
+void preloadX11Platform(const DisplayRequest& display)
+{
+#if defined(Q_OS_LINUX)
+    const bool x11 =
+        display.x11Display && !display.x11Display->empty() &&
+        (!display.platform || display.platform->empty() || display.platform->starts_with("xcb"));
+    if (x11)
+        ::dlopen("libQt6XcbQpa.so.6", RTLD_LAZY | RTLD_LOCAL);
+#else
+    (void)display;
+#endif
+}
+
 }  // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
@@ -68,13 +85,35 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // would connect, for at most five seconds.
     const DisplayRequest display =
         withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
-    int probeConnection = -1;
+    // The probe's connection is held as long as the program runs: closed while Qt starts, it
+    // would cost the server's time in the middle of the first frame (a few per cent of the start
+    // in Xvfb), and closed before Qt connects, it could leave a server without clients, which
+    // resets itself meanwhile.
+    struct HeldConnection {
+        int fd = -1;
+        HeldConnection() = default;
+        HeldConnection(const HeldConnection&) = delete;
+        HeldConnection& operator=(const HeldConnection&) = delete;
+        ~HeldConnection()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } probeConnection;
     const DisplayProbes probes{[&probeConnection](std::string_view name) {
                                    return xServerAccepts(name, std::chrono::seconds(5),
-                                                         &probeConnection);
+                                                         &probeConnection.fd);
                                },
                                waylandCompositorAnswers};
-    if (const auto failure = displayFailure(display, probes)) {
+    // The question takes a round trip to the server, and longer where the server is busy (an X
+    // server resets itself once its last client leaves): it is asked on a thread while this one
+    // loads the library of Qt's X11 platform, which Qt would load next anyway.
+    std::optional<std::string> failure;
+    {
+        const std::jthread asking([&] { failure = displayFailure(display, probes); });
+        preloadX11Platform(display);
+    }
+    if (failure) {
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
         return 1;
     }
@@ -83,9 +122,6 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
     QApplication application(argc, argv);
-    // Qt holds its own connection now: the probe's may go without the server resetting itself.
-    if (probeConnection >= 0)
-        ::close(probeConnection);
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();
