@@ -115,6 +115,11 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     }
     if (failure) {
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+        // What it read goes with it: no one else is to use it.
+        fontConfiguration.join();
+        FcFini();
+#endif
         return 1;
     }
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
