@@ -21,6 +21,7 @@
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -127,7 +128,7 @@ std::unique_ptr<OutputFile> openOutput(const std::string& path)
     auto file = std::make_unique<OutputFile>(path);
     if (file->fd() >= 0)
         return file;
-    tell(text::quotedForMessage(path) + ": " + systemErrorText(file->error()));
+    tell(file->problem());
     return nullptr;
 }
 
@@ -136,7 +137,7 @@ int committed(OutputFile& file, const std::string& path)
 {
     if (file.commit())
         return 0;
-    tell(writeFailure(path, file.error()));
+    tell(file.refusingFolder().empty() ? writeFailure(path, file.error()) : file.problem());
     return kWriteFailed;
 }
 
@@ -166,6 +167,9 @@ int rollCards(const RollOptions& options, const codes::NameSource& names, CardFi
             });
     written = written && cards->finish();
     progress.clear();
+    // A reader that stopped reading ends the cards quietly, as it ends every other form.
+    if (!written && cards->writeError() == EPIPE)
+        return planStatus(options, plan);
     if (!written) {
         tell(cards->writeError() != 0
                  ? writeFailure(options.outputPath, cards->writeError())
@@ -203,6 +207,7 @@ int rollForm(const RollOptions& options, const codes::NameSource& names, roll::R
 
 int main(int argc, char** argv)
 {
+    openClosedStandardDescriptors();
     interruption::install();
 
     const RollCommand command = parseRollCommand({argv + 1, argv + argc});

@@ -30,15 +30,17 @@ struct ApplicationArguments {
     char* argv[4] = {};
 };
 
-// The roller's standard error carries its own one-line messages. Qt's notes about the session it
-// runs in (no runtime folder, say) say nothing about the cards, so they are turned off; its errors
-// still go out. These are the application's own rules, below the user's: QT_LOGGING_RULES turns
-// any of them on again.
-void keepQtErrorsOnly()
+// The roller's standard error carries its own one-line messages, in Italian. Qt's, in English,
+// about the session it runs in (no runtime folder, say) or about a font, say nothing about the
+// cards, whatever their level: they are turned off, and a card that cannot be written is told by
+// the roller's own line. These are the application's own rules, below the user's:
+// QT_LOGGING_RULES turns any of them on again.
+void keepQtMessagesOff()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n"
                                                     "*.info=false\n"
-                                                    "*.warning=false"));
+                                                    "*.warning=false\n"
+                                                    "*.critical=false"));
 }
 
 ApplicationArguments& applicationArguments()
@@ -66,7 +68,7 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
-        keepQtErrorsOnly();
+        keepQtMessagesOff();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {

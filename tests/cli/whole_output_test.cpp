@@ -41,6 +41,20 @@ std::vector<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
+// Whether the roller has a new file open in the folder: a hidden one beside FILE, or one without
+// a name yet (O_TMPFILE), which only the roller's descriptors show.
+bool writesInto(int pid, const fs::path& folder, const fs::path& file)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path opened = fs::read_symlink(entry.path(), error);
+        if (!error && opened.parent_path() == folder && opened != file)
+            return true;
+    }
+    return namesIn(folder).size() > 1;
+}
+
 int folders = 0;
 
 // A folder of its own for each test, holding FILE with older contents than any run writes.
@@ -129,15 +143,15 @@ void PrintTo(const Ending& row, std::ostream* os)
 
 class InterruptedOutput : public WholeOutput, public testing::WithParamInterface<Ending> {};
 
-// The run is ended once its temporary file is there, well before a million characters are
+// The run is ended once its new file is open, well before a million characters are
 // written.
 TEST_P(InterruptedOutput, LeavesTheOldFileAndNoTemporaryFile)
 {
     const int pid = startRoller(rollInto(GetParam().form, "1000000"));
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (namesIn(folder_).size() < 2 && std::chrono::steady_clock::now() < giveUp)
+    while (!writesInto(pid, folder_, file_) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool temporaryMade = namesIn(folder_).size() == 2;
+    const bool temporaryMade = writesInto(pid, folder_, file_);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the writing
     const RollerRun run = endRoller(pid, GetParam().signal);
     EXPECT_TRUE(temporaryMade) << "the run was ended before it wrote";
