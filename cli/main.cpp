@@ -105,12 +105,18 @@ void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
         kind, {options.codesPath, roll::italian::sentenceFor(problem)}}));
 }
 
-// Why the output could not be written, for a message: the file it names (standard output
-// has no name), then the system's reason.
+// What went wrong with the output, for a message: the file it names (standard output has none),
+// then what.
+std::string aboutOutput(roll::italian::CommandProblem::Kind kind, const std::string& path,
+                        const std::string& reason = {})
+{
+    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, {path, reason}});
+}
+
 std::string writeFailure(const std::string& path, int error)
 {
-    return (path.empty() ? "" : text::quotedForMessage(path) + ": ") +
-           "scrittura non riuscita: " + systemErrorText(error);
+    return aboutOutput(roll::italian::CommandProblem::Kind::WriteFailed, path,
+                       systemErrorText(error));
 }
 
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
@@ -141,12 +147,6 @@ int committed(OutputFile& file, const std::string& path)
     return kWriteFailed;
 }
 
-// A text about the output, after the file it names (standard output has no name).
-std::string aboutOutput(const std::string& path, const std::string& text)
-{
-    return path.empty() ? text : text::quotedForMessage(path) + ": " + text;
-}
-
 int rollCards(const RollOptions& options, const codes::NameSource& names, CardFile cardFile,
               roll::RollPlan& plan, ProgressLine& progress)
 {
@@ -157,7 +157,8 @@ int rollCards(const RollOptions& options, const codes::NameSource& names, CardFi
     cardFile.fd = file ? file->fd() : STDOUT_FILENO;
     const std::unique_ptr<CardDocument> cards = openCardDocument(cardFile, problem);
     if (!cards) {
-        tell(aboutOutput(options.outputPath, problem));
+        tell(aboutOutput(roll::italian::CommandProblem::Kind::OutputRefused, options.outputPath,
+                         problem));
         return kWriteFailed;
     }
     bool written = true;
@@ -173,7 +174,8 @@ int rollCards(const RollOptions& options, const codes::NameSource& names, CardFi
     if (!written) {
         tell(cards->writeError() != 0
                  ? writeFailure(options.outputPath, cards->writeError())
-                 : aboutOutput(options.outputPath, "il PDF non si può completare"));
+                 : aboutOutput(roll::italian::CommandProblem::Kind::PdfIncomplete,
+                               options.outputPath));
         return kWriteFailed;
     }
     if (const int status = planStatus(options, plan); status != 0 || !file)

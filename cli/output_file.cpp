@@ -1,6 +1,7 @@
 #include "cli/output_file.h"
 
 #include "cli/interruption.h"
+#include "roll/italian/problem_text.h"
 #include "roll/italian/system_error_text.h"
 #include "text/message_text.h"
 
@@ -339,11 +340,11 @@ bool OutputFile::commit()
 
 std::string OutputFile::problem() const
 {
+    using Kind = roll::italian::CommandProblem::Kind;
     const std::string reason = roll::italian::systemErrorText(error_);
     if (!refusingFolder_.empty())
-        return text::quotedForMessage(refusingFolder_) +
-               ": la cartella non lascia scrivere il file: " + reason;
-    return text::quotedForMessage(path_) + ": " + reason;
+        return roll::italian::sentenceFor({Kind::FolderRefusesFile, {refusingFolder_, reason}});
+    return roll::italian::sentenceFor({Kind::OutputRefused, {path_, reason}});
 }
 
 bool OutputFile::fail(int error)

@@ -1,4 +1,5 @@
 #include "pdf_card_document.h"
+#include "roll/italian/problem_text.h"
 
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
@@ -72,7 +73,8 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        problem = "le schede in PDF richiedono un'applicazione con i widget";
+        problem = roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsNeedWidgets});
         return nullptr;
     }
     if (!document->begin(file, problem))
@@ -115,7 +117,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
     if (!painter_.begin(writer_.get())) {
-        problem = "il PDF non si può cominciare";
+        problem = roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsCannotBegin});
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
