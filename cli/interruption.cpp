@@ -72,7 +72,7 @@ void forEachHeldSignal(Each&& each)
         each(signal);
 }
 
-void handle(int signal)
+void installHandler(int signal)
 {
     if (signal <= 0 || signal >= kMostSignals || ignoredAtStart[signal])
         return;
@@ -84,8 +84,8 @@ void handle(int signal)
         installed[signal] = true;
 }
 
-// Gives the signal back the action it had before handle.
-void unhandle(int signal)
+// Gives the signal back the action it had before installHandler.
+void restoreAction(int signal)
 {
     if (signal <= 0 || signal >= kMostSignals || !installed[signal])
         return;
@@ -114,7 +114,7 @@ void install()
             ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
     }
     for (const int signal : kEndingSignals)
-        handle(signal);
+        installHandler(signal);
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGXFSZ, SIG_IGN);
 }
@@ -128,18 +128,18 @@ void setTemporaryFile(int folderFd, const char* name)
         temporaryName[length] = '\0';
         temporaryFolder = folderFd;
         temporarySet = 1;
-        forEachNamedFileSignal(handle);
+        forEachNamedFileSignal(installHandler);
     }
     // SIGPIPE was ignored by install(): the handler replaces that, unless the roller was started
     // with it ignored.
-    handle(SIGPIPE);
+    installHandler(SIGPIPE);
 }
 
 void clearTemporaryFile()
 {
     temporarySet = 0;
-    forEachNamedFileSignal(unhandle);
-    unhandle(SIGPIPE);
+    forEachNamedFileSignal(restoreAction);
+    restoreAction(SIGPIPE);
 }
 
 void setProgressWidth(std::size_t width)
