@@ -4,6 +4,7 @@
 // server (Xvfb) with an authority file of its own.
 #include "app/display_check.h"
 #include "app/platform_choice.h"
+#include "tests/support/file_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -310,12 +311,6 @@ private:
 constexpr unsigned kXvfbDisplay = 4272;
 constexpr unsigned kNothingDisplay = 4273;
 constexpr unsigned kSilentDisplay = 4274;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct ProgramRun {
     int status = -1;  // exit status; 128 + the signal that ended it

@@ -2,6 +2,7 @@
 // write, descriptors named as files are written as they are, the new file leaves nothing behind
 // whatever ends the run, and the run's own files never take descriptors 0 to 2.
 #include "tests/cli/roller_process.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <optional>
 #include <spawn.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,14 +23,6 @@ namespace crepomante::cli::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text)
 {

@@ -1,6 +1,7 @@
 // --output FILE under faults: a run that cannot write everything, or that a signal ends, leaves
 // FILE byte for byte as it was and nothing beside it; a run that ends well replaces it whole.
 #include "tests/cli/roller_process.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,14 +18,6 @@ namespace crepomante::cli::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text)
 {
