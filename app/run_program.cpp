@@ -13,8 +13,14 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <optional>
 #include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,16 +30,44 @@
 #endif
 
 namespace crepomante {
+namespace {
+
+// Descriptors 0 to 2 that the program was started without are opened on /dev/null, so that no
+// file or socket of its own (a PDF file offered when printing fails, the display's connection)
+// takes one of them and receives what Qt writes on standard error.
+void openClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
+// Qt's X11 platform plugin is a small library over a large one, with libxcb and its companions;
+// loaded here, it is found loaded when Qt opens the plugin. Only where X11 is Qt's choice.
+void preloadX11Platform(const DisplayRequest& display)
+{
+#if defined(Q_OS_LINUX)
+    const bool x11 =
+        display.x11Display && !display.x11Display->empty() &&
+        (!display.platform || display.platform->empty() || display.platform->starts_with("xcb"));
+    if (x11)
+        ::dlopen("libQt6XcbQpa.so.6", RTLD_LAZY | RTLD_LOCAL);
+#else
+    (void)display;
+#endif
+}
+
+}  // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&)>& beforeStart)
 {
-    // Where no display answers, Qt would abort after English lines of its own.
-    const DisplayRequest display =
-        withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
-    if (const auto failure = displayFailure(display, {xServerAnswers, waylandCompositorAnswers})) {
-        std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
-        return 1;
-    }
+    openClosedStandardDescriptors();
 #ifdef __GLIBC__
     // One malloc arena for the whole program. Each thread would otherwise be given one of its
     // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
@@ -42,10 +76,52 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
 #endif
 #ifdef CREPOMANTE_WITH_FONTCONFIG
     // Fontconfig reads the system's whole font configuration, dozens of files, the first time it
-    // is asked anything, and the first text waits for it: it reads it meanwhile, while Qt
-    // connects to the display.
+    // is asked anything, and the first text waits for it: it reads it meanwhile, while the
+    // display is asked and Qt connects to it (a run without a display waits for it at its end).
     std::jthread fontConfiguration([] { FcInit(); });
 #endif
+    // Where no display answers, or its server refuses the program or never answers, Qt would
+    // abort after English lines of its own, or wait for ever: the program asks first, as Qt
+    // would connect, for at most five seconds.
+    const DisplayRequest display =
+        withArguments(environmentDisplayRequest(), std::span(argv, static_cast<std::size_t>(argc)));
+    // The probe's connection is held as long as the program runs: closed while Qt starts, it
+    // would cost the server's time in the middle of the first frame (a few per cent of the start
+    // in Xvfb), and closed before Qt connects, it could leave a server without clients, which
+    // resets itself meanwhile.
+    struct HeldConnection {
+        int fd = -1;
+        HeldConnection() = default;
+        HeldConnection(const HeldConnection&) = delete;
+        HeldConnection& operator=(const HeldConnection&) = delete;
+        ~HeldConnection()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } probeConnection;
+    const DisplayProbes probes{[&probeConnection](std::string_view name) {
+                                   return xServerAccepts(name, std::chrono::seconds(5),
+                                                         &probeConnection.fd);
+                               },
+                               waylandCompositorAnswers};
+    // The question takes a round trip to the server, and longer where the server is busy (an X
+    // server resets itself once its last client leaves): it is asked on a thread while this one
+    // loads the library of Qt's X11 platform, which Qt would load next anyway.
+    std::optional<std::string> failure;
+    {
+        const std::jthread asking([&] { failure = displayFailure(display, probes); });
+        preloadX11Platform(display);
+    }
+    if (failure) {
+        std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
+#ifdef CREPOMANTE_WITH_FONTCONFIG
+        // What it read goes with it: no one else is to use it.
+        fontConfiguration.join();
+        FcFini();
+#endif
+        return 1;
+    }
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
     // is asked for X11 first. A platform the user chose is left alone.
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))

@@ -1,6 +1,7 @@
 #include "cli/card_output.h"
 
 #include "cli/card_module.h"
+#include "roll/italian/problem_text.h"
 #include "modules/module_loading.h"
 
 #include <QLoggingCategory>
@@ -22,8 +23,8 @@ std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath
         reinterpret_cast<CardModuleEntry>(loadModuleEntry(modulePath, kCardModuleEntry, why));
     if (!entry) {
         qCInfo(cards, "%s", why.c_str());
-        problem = "le schede in PDF non sono disponibili: il modulo " +
-                  std::string(kCardModuleFileName) + " non si carica";
+        problem = roll::italian::sentenceFor(roll::italian::CommandProblem{
+            roll::italian::CommandProblem::Kind::CardsModuleWillNotLoad, {kCardModuleFileName}});
         return nullptr;
     }
     return std::unique_ptr<CardDocument>(entry(file, problem));
@@ -33,8 +34,8 @@ std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string
 {
     const std::string module = findModule(kCardModuleFileName);
     if (module.empty()) {
-        problem =
-            "le schede in PDF non sono disponibili: manca " + std::string(kCardModuleFileName);
+        problem = roll::italian::sentenceFor(roll::italian::CommandProblem{
+            roll::italian::CommandProblem::Kind::CardsModuleMissing, {kCardModuleFileName}});
         return nullptr;
     }
     return openCardDocumentWith(module, file, problem);

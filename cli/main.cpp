@@ -21,6 +21,7 @@
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -104,12 +105,18 @@ void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
         kind, {options.codesPath, roll::italian::sentenceFor(problem)}}));
 }
 
-// Why the output could not be written, for a message: the file it names (standard output
-// has no name), then the system's reason.
+// What went wrong with the output, for a message: the file it names (standard output has none),
+// then what.
+std::string aboutOutput(roll::italian::CommandProblem::Kind kind, const std::string& path,
+                        const std::string& reason = {})
+{
+    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, {path, reason}});
+}
+
 std::string writeFailure(const std::string& path, int error)
 {
-    return (path.empty() ? "" : text::quotedForMessage(path) + ": ") +
-           "scrittura non riuscita: " + systemErrorText(error);
+    return aboutOutput(roll::italian::CommandProblem::Kind::WriteFailed, path,
+                       systemErrorText(error));
 }
 
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
@@ -127,7 +134,7 @@ std::unique_ptr<OutputFile> openOutput(const std::string& path)
     auto file = std::make_unique<OutputFile>(path);
     if (file->fd() >= 0)
         return file;
-    tell(text::quotedForMessage(path) + ": " + systemErrorText(file->error()));
+    tell(file->problem());
     return nullptr;
 }
 
@@ -136,63 +143,109 @@ int committed(OutputFile& file, const std::string& path)
 {
     if (file.commit())
         return 0;
-    tell(writeFailure(path, file.error()));
+    tell(file.refusingFolder().empty() ? writeFailure(path, file.error()) : file.problem());
     return kWriteFailed;
 }
 
-// A text about the output, after the file it names (standard output has no name).
-std::string aboutOutput(const std::string& path, const std::string& text)
-{
-    return path.empty() ? text : text::quotedForMessage(path) + ": " + text;
-}
+// Where a run's characters go: a written form down a byte stream, or the PDF cards.
+class CharacterOutput {
+public:
+    virtual ~CharacterOutput() = default;
+    // Starts writing to fd; false after telling why it cannot.
+    virtual bool start(int fd) = 0;
+    // Whether the output took the character.
+    virtual bool add(const CharacterSheet& sheet, const NpcPersona& persona,
+                     std::string_view code) = 0;
+    // Writes out the rest: 0, also when the reader stopped reading (nothing more is wanted), or
+    // kWriteFailed after telling why.
+    virtual int end() = 0;
+};
 
-int rollCards(const RollOptions& options, const codes::NameSource& names, CardFile cardFile,
-              roll::RollPlan& plan, ProgressLine& progress)
+class FormOutput final : public CharacterOutput {
+public:
+    FormOutput(const OutputFormat& format, const std::string& path)
+        : form_(format.makeWriter())
+        , path_(path)
+    {}
+
+    // A stream that cannot be written says so at its end, as a failed write in the middle does.
+    bool start(int fd) override
+    {
+        out_.emplace(fd);
+        out_->write(form_->header());
+        return true;
+    }
+    bool add(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) override
+    {
+        return out_->write(form_->write(sheet, persona, code));
+    }
+    int end() override
+    {
+        out_->flush();
+        return exitStatus(*out_, path_);
+    }
+
+private:
+    std::unique_ptr<forms::WrittenForm> form_;
+    const std::string& path_;
+    std::optional<OutputStream> out_;
+};
+
+class CardsOutput final : public CharacterOutput {
+public:
+    CardsOutput(const CardFile& file, const std::string& path)
+        : file_(file)
+        , path_(path)
+    {}
+
+    bool start(int fd) override
+    {
+        std::string problem;
+        file_.fd = fd;
+        cards_ = openCardDocument(file_, problem);
+        if (!cards_)
+            tell(aboutOutput(roll::italian::CommandProblem::Kind::OutputRefused, path_, problem));
+        return cards_ != nullptr;
+    }
+    bool add(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) override
+    {
+        return written_ = cards_->add(sheet, persona, code);
+    }
+    int end() override
+    {
+        // A reader that stopped reading ends the cards quietly, as it ends every other form.
+        if ((written_ && cards_->finish()) || cards_->writeError() == EPIPE)
+            return 0;
+        tell(cards_->writeError() != 0
+                 ? writeFailure(path_, cards_->writeError())
+                 : aboutOutput(roll::italian::CommandProblem::Kind::PdfIncomplete, path_));
+        return kWriteFailed;
+    }
+
+private:
+    CardFile file_;
+    const std::string& path_;
+    std::unique_ptr<CardDocument> cards_;
+    bool written_ = true;
+};
+
+// One run, whatever its form: the output opened (an --output file is written aside and put in
+// its place only when the whole run has gone well), every character of the plan written, the end
+// written out, and what stopped a --codes text told after what it let through.
+int rollInto(CharacterOutput& output, const RollOptions& options, const codes::NameSource& names,
+             roll::RollPlan& plan, ProgressLine& progress)
 {
     std::unique_ptr<OutputFile> file;
     if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
         return kWriteFailed;
-    std::string problem;
-    cardFile.fd = file ? file->fd() : STDOUT_FILENO;
-    const std::unique_ptr<CardDocument> cards = openCardDocument(cardFile, problem);
-    if (!cards) {
-        tell(aboutOutput(options.outputPath, problem));
+    if (!output.start(file ? file->fd() : STDOUT_FILENO))
         return kWriteFailed;
-    }
-    bool written = true;
     rollAll(names, plan, progress,
             [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
-                return written = cards->add(sheet, persona, code);
+                return output.add(sheet, persona, code);
             });
-    written = written && cards->finish();
     progress.clear();
-    if (!written) {
-        tell(cards->writeError() != 0
-                 ? writeFailure(options.outputPath, cards->writeError())
-                 : aboutOutput(options.outputPath, "il PDF non si può completare"));
-        return kWriteFailed;
-    }
-    if (const int status = planStatus(options, plan); status != 0 || !file)
-        return status;
-    return committed(*file, options.outputPath);
-}
-
-int rollForm(const RollOptions& options, const codes::NameSource& names, roll::RollPlan& plan,
-             ProgressLine& progress)
-{
-    const std::unique_ptr<forms::WrittenForm> form = options.format->makeWriter();
-    std::unique_ptr<OutputFile> file;
-    if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
-        return kWriteFailed;
-    OutputStream out(file ? file->fd() : STDOUT_FILENO);
-    out.write(form->header());
-    rollAll(names, plan, progress,
-            [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
-                return out.write(form->write(sheet, persona, code));
-            });
-    out.flush();
-    progress.clear();
-    if (const int status = exitStatus(out, options.outputPath); status != 0)
+    if (const int status = output.end(); status != 0)
         return status;
     if (const int status = planStatus(options, plan); status != 0 || !file)
         return status;
@@ -203,6 +256,7 @@ int rollForm(const RollOptions& options, const codes::NameSource& names, roll::R
 
 int main(int argc, char** argv)
 {
+    openClosedStandardDescriptors();
     interruption::install();
 
     const RollCommand command = parseRollCommand({argv + 1, argv + argc});
@@ -256,9 +310,12 @@ int main(int argc, char** argv)
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
                           total.value_or(0));
-    const int status = options.format->isCards()
-                           ? rollCards(options, names, cardFile, plan, progress)
-                           : rollForm(options, names, plan, progress);
+    std::unique_ptr<CharacterOutput> output;
+    if (options.format->isCards())
+        output = std::make_unique<CardsOutput>(cardFile, options.outputPath);
+    else
+        output = std::make_unique<FormOutput>(*options.format, options.outputPath);
+    const int status = rollInto(*output, options, names, plan, progress);
     // The codes a text held that did not read were told, and the others written: the run did
     // not do all it was asked.
     return status == 0 && codeText && codeText->passedOver() > 0 ? kBadUse : status;

@@ -2,6 +2,7 @@
 #include "cli/card_module.h"
 
 #include "pdf_card_document.h"
+#include "roll/italian/problem_text.h"
 
 #include <QtGlobal>
 
@@ -19,7 +20,8 @@ extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(const CardF
     try {
         return crepomante::cli::PdfCardDocument::open(file, problem).release();
     } catch (const std::exception& error) {
-        problem = std::string("le schede in PDF non si possono scrivere: ") + error.what();
+        problem = crepomante::roll::italian::sentenceFor(crepomante::roll::italian::CommandProblem{
+            crepomante::roll::italian::CommandProblem::Kind::CardsCannotBeWritten, {error.what()}});
         return nullptr;
     }
 }

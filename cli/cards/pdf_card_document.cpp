@@ -1,4 +1,5 @@
 #include "pdf_card_document.h"
+#include "roll/italian/problem_text.h"
 
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
@@ -30,15 +31,17 @@ struct ApplicationArguments {
     char* argv[4] = {};
 };
 
-// The roller's standard error carries its own one-line messages. Qt's notes about the session it
-// runs in (no runtime folder, say) say nothing about the cards, so they are turned off; its errors
-// still go out. These are the application's own rules, below the user's: QT_LOGGING_RULES turns
-// any of them on again.
-void keepQtErrorsOnly()
+// The roller's standard error carries its own one-line messages, in Italian. Qt's, in English,
+// about the session it runs in (no runtime folder, say) or about a font, say nothing about the
+// cards, whatever their level: they are turned off, and a card that cannot be written is told by
+// the roller's own line. These are the application's own rules, below the user's:
+// QT_LOGGING_RULES turns any of them on again.
+void keepQtMessagesOff()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n"
                                                     "*.info=false\n"
-                                                    "*.warning=false"));
+                                                    "*.warning=false\n"
+                                                    "*.critical=false"));
 }
 
 ApplicationArguments& applicationArguments()
@@ -66,11 +69,12 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
-        keepQtErrorsOnly();
+        keepQtMessagesOff();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        problem = "le schede in PDF richiedono un'applicazione con i widget";
+        problem = roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsNeedWidgets});
         return nullptr;
     }
     if (!document->begin(file, problem))
@@ -113,7 +117,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
     if (!painter_.begin(writer_.get())) {
-        problem = "il PDF non si può cominciare";
+        problem = roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsCannotBegin});
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);

@@ -133,8 +133,23 @@ constexpr auto kCommandProblems = std::to_array<std::pair<Command, std::string_v
     {Command::CodeTextWarning, "attenzione: --codes {testo}: {motivo}"},
     {Command::BothFromStandardInput,
      "--names - e --codes - non possono leggere entrambi l'entrata standard"},
+    {Command::CardsModuleMissing, "le schede in PDF non sono disponibili: manca {nome}"},
+    {Command::CardsModuleWillNotLoad,
+     "le schede in PDF non sono disponibili: il modulo {nome} non si carica"},
+    {Command::CardsNeedWidgets, "le schede in PDF richiedono un'applicazione con i widget"},
+    {Command::CardsCannotBegin, "il PDF non si può cominciare"},
+    {Command::CardsCannotBeWritten, "le schede in PDF non si possono scrivere: {nome}"},
 });
 constexpr std::string_view kUnknownOptions = "opzioni sconosciute: {testi}";
+
+// What the roller says of its output, with the file first; standard output has no name.
+constexpr auto kOutputProblems = std::to_array<std::pair<Command, std::string_view>>({
+    {Command::WriteFailed, "scrittura non riuscita: {motivo}"},
+    {Command::OutputRefused, "{motivo}"},
+    {Command::FolderRefusesFile, "la cartella non lascia scrivere il file: {motivo}"},
+    {Command::PdfIncomplete, "il PDF non si può completare"},
+});
+constexpr std::string_view kAboutFile = "{testo}: {frase}";
 
 // The note: its opening, each setting's part (one text, or more), how the parts are joined and
 // its ending (one sheet, or more).
@@ -259,14 +274,22 @@ std::string sentenceFor(const CommandProblem& problem)
     std::string all;
     for (const std::string& one : texts)
         all += std::string(all.empty() ? "" : kListSeparator) + quoted(one);
-    const auto found = std::find_if(kCommandProblems.begin(), kCommandProblems.end(),
-                                    [&](const auto& row) { return row.first == problem.kind; });
+    const auto ofKind = [&](const auto& row) { return row.first == problem.kind; };
+    if (const auto output = std::find_if(kOutputProblems.begin(), kOutputProblems.end(), ofKind);
+        output != kOutputProblems.end()) {
+        const std::string sentence = filled(output->second, {{"motivo", text(1)}});
+        return text(0).empty()
+                   ? sentence
+                   : filled(kAboutFile, {{"testo", quoted(text(0))}, {"frase", sentence}});
+    }
+    const auto found = std::find_if(kCommandProblems.begin(), kCommandProblems.end(), ofKind);
     const std::string_view words = problem.kind == Command::UnknownOptions && texts.size() > 1
                                        ? kUnknownOptions
                                        : found->second;
     return filled(words, {{"testo", quoted(text(0))},
                           {"testi", all},
                           {"opzione", text(0)},
+                          {"nome", text(0)},
                           {"elenco", text(1)},
                           {"motivo", text(1)}});
 }

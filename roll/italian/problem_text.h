@@ -15,8 +15,9 @@ namespace crepomante::roll::italian {
 // table like this one.
 std::string sentenceFor(const Problem& problem);
 
-// What only the roller's command line meets, with the texts as typed (for ValueRefused, the
-// option; for UnknownOptions, each option; for UnknownFormat, the format and the list of forms).
+// What only the roller meets, its command line and its output, with the texts as typed (for
+// ValueRefused, the option; for UnknownOptions, each option; for UnknownFormat, the format and the
+// list of forms).
 struct CommandProblem {
     enum class Kind {
         UnknownOptions,
@@ -35,6 +36,16 @@ struct CommandProblem {
         NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
         CodeTextWarning,   // texts[0]: the file; texts[1]: what the text holds that may be wrong
         BothFromStandardInput,  // --names - beside --codes -
+        // The output. texts[0]: the file (none for standard output); texts[1]: the reason.
+        WriteFailed,
+        OutputRefused,         // it cannot be opened, or the card document cannot begin
+        FolderRefusesFile,     // texts[0]: the folder
+        PdfIncomplete,
+        CardsModuleMissing,    // texts[0]: the module's file name
+        CardsModuleWillNotLoad,
+        CardsNeedWidgets,
+        CardsCannotBegin,
+        CardsCannotBeWritten,  // texts[0]: what went wrong, in the library's own words
     };
     Kind kind;
     std::vector<std::string> texts;

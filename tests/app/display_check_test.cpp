@@ -12,6 +12,7 @@
 
 #include "app/display_check.h"
 #include "app/platform_choice.h"
+#include "tests/support/file_contents.h"
 
 namespace crepomante {
 namespace {
@@ -121,12 +122,6 @@ struct ProgramCase {
 };
 
 class NoDisplay : public ::testing::TestWithParam<ProgramCase> {};
-
-std::string contentsOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_P(NoDisplay, ProgramSaysSoInOneItalianLineAndEndsWithStatusOne)
 {

@@ -1,6 +1,7 @@
 // A PDF of cards repeats: with --seed or --code two runs give the same bytes, whenever and in
 // whatever time zone they run, and SOURCE_DATE_EPOCH sets the date the file carries.
 #include "tests/cards/pdf_reading.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@
 
 namespace crepomante::cli::test {
 namespace {
-
-std::string bytesOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class RepeatablePdf : public ::testing::Test {
 protected:
@@ -69,9 +64,9 @@ TEST_P(RepeatablePdfRun, TwoRunsASecondApartGiveTheSameBytes)
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     ASSERT_EQ(roll(run.environment + " TZ=Europe/Rome", run.arguments, "second.pdf"), 0);
 
-    const std::string first = bytesOf(path("first.pdf"));
+    const std::string first = contentsOf(path("first.pdf"));
     ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(first == bytesOf(path("second.pdf"))) << "the two files differ";
+    EXPECT_TRUE(first == contentsOf(path("second.pdf"))) << "the two files differ";
     EXPECT_EQ(readPdfInfo(path("first.pdf")).creationDate, run.creationDate);
 }
 

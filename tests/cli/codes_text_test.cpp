@@ -2,6 +2,7 @@
 // rolls its character again, in order, so the notes come back byte for byte.
 #include "tests/cli/roller_json.h"
 #include "tests/cli/temporary_file.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <cctype>
@@ -202,8 +203,7 @@ TEST(RollerCodesText, AMistypedCodeIsToldAndTheOthersWritten)
     EXPECT_EQ(run.err, "crepomante-roll: --codes \"" + text.path() +
                            "\": riga 2: codice non valido: \"0NQ1-B1P1-KQ8NR-7\": errore di "
                            "battitura: il simbolo di controllo non corrisponde\n");
-    std::ifstream in(output.path(), std::ios::binary);
-    const std::string written(std::istreambuf_iterator<char>(in), {});
+    const std::string written = contentsOf(output.path());
     EXPECT_EQ(written, runRoller({"--code", "0NQ1-B1P1-KQ8NR-6", "--code", "28R8-FWMK-1QVJH-Y",
                                   "--format", "json"})
                            .out);

@@ -2,6 +2,7 @@
 // settings that the settings screen does not offer.
 #include "cli/roll_options.h"
 #include "tests/cli/roller_process.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -426,8 +427,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 TEST(RollerHelp, TheManualPageListsWhatHelpLists)
 {
     const std::string help = runRoller({"--help"}).out;
-    std::ifstream in(CREPOMANTE_MAN_PAGE);
-    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    const std::string page = contentsOf(CREPOMANTE_MAN_PAGE);
     ASSERT_FALSE(page.empty());
 
     // The same options, in the same order.

@@ -1,24 +1,16 @@
 // --output: the same bytes as standard output would get, into a file; a file that cannot be
 // opened is a write failure.
 #include "tests/cli/roller_process.h"
+#include "tests/support/file_contents.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace crepomante::cli::test {
 namespace {
-
-std::string contentsOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class OutputFileTest : public testing::Test {
 protected:

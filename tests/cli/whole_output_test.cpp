@@ -1,6 +1,7 @@
 // --output FILE under faults: a run that cannot write everything, or that a signal ends, leaves
 // FILE byte for byte as it was and nothing beside it; a run that ends well replaces it whole.
 #include "tests/cli/roller_process.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,14 +18,6 @@ namespace crepomante::cli::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text)
 {
@@ -39,6 +31,20 @@ std::vector<std::string> namesIn(const fs::path& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Whether the roller has a new file open in the folder: a hidden one beside FILE, or one without
+// a name yet (O_TMPFILE), which only the roller's descriptors show.
+bool writesInto(int pid, const fs::path& folder, const fs::path& file)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path opened = fs::read_symlink(entry.path(), error);
+        if (!error && opened.parent_path() == folder && opened != file)
+            return true;
+    }
+    return namesIn(folder).size() > 1;
 }
 
 int folders = 0;
@@ -129,15 +135,15 @@ void PrintTo(const Ending& row, std::ostream* os)
 
 class InterruptedOutput : public WholeOutput, public testing::WithParamInterface<Ending> {};
 
-// The run is ended once its temporary file is there, well before a million characters are
+// The run is ended once its new file is open, well before a million characters are
 // written.
 TEST_P(InterruptedOutput, LeavesTheOldFileAndNoTemporaryFile)
 {
     const int pid = startRoller(rollInto(GetParam().form, "1000000"));
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (namesIn(folder_).size() < 2 && std::chrono::steady_clock::now() < giveUp)
+    while (!writesInto(pid, folder_, file_) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool temporaryMade = namesIn(folder_).size() == 2;
+    const bool temporaryMade = writesInto(pid, folder_, file_);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the writing
     const RollerRun run = endRoller(pid, GetParam().signal);
     EXPECT_TRUE(temporaryMade) << "the run was ended before it wrote";
