@@ -1,8 +1,8 @@
 #include "cli/card_output.h"
 
 #include "cli/card_module.h"
-#include "roll/italian/problem_text.h"
 #include "modules/module_loading.h"
+#include "roll/italian/problem_text.h"
 
 #include <QLoggingCategory>
 

@@ -38,10 +38,10 @@ struct CommandProblem {
         BothFromStandardInput,  // --names - beside --codes -
         // The output. texts[0]: the file (none for standard output); texts[1]: the reason.
         WriteFailed,
-        OutputRefused,         // it cannot be opened, or the card document cannot begin
-        FolderRefusesFile,     // texts[0]: the folder
+        OutputRefused,      // it cannot be opened, or the card document cannot begin
+        FolderRefusesFile,  // texts[0]: the folder
         PdfIncomplete,
-        CardsModuleMissing,    // texts[0]: the module's file name
+        CardsModuleMissing,  // texts[0]: the module's file name
         CardsModuleWillNotLoad,
         CardsNeedWidgets,
         CardsCannotBegin,
