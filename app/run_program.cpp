@@ -7,17 +7,16 @@
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
 #include "generator/xoshiro_random_source.h"
+#include "modules/standard_descriptors.h"
 #include "screens/program_look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -31,22 +30,6 @@
 
 namespace crepomante {
 namespace {
-
-// Descriptors 0 to 2 that the program was started without are opened on /dev/null, so that no
-// file or socket of its own (a PDF file offered when printing fails, the display's connection)
-// takes one of them and receives what Qt writes on standard error.
-void openClosedStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (null >= 0 && null != fd) {
-            ::dup2(null, fd);
-            ::close(null);
-        }
-    }
-}
 
 // Qt's X11 platform plugin is a small library over a large one, with libxcb and its companions;
 // loaded here, it is found loaded when Qt opens the plugin. Only where X11 is Qt's choice.

@@ -11,6 +11,7 @@
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
+#include "modules/standard_descriptors.h"
 #include "roll/code_text_reader.h"
 #include "roll/italian/problem_text.h"
 #include "roll/italian/system_error_text.h"

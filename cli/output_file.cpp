@@ -389,18 +389,4 @@ void OutputFile::closeFolder()
     folderFd_ = -1;
 }
 
-void openClosedStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        // The lowest free descriptor, which is this one: those below it are open by now.
-        const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (null >= 0 && null != fd) {
-            ::dup2(null, fd);
-            ::close(null);
-        }
-    }
-}
-
 }  // namespace crepomante::cli

@@ -73,8 +73,4 @@ private:
     std::string refusingFolder_;  // see refusingFolder()
 };
 
-// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file the program
-// opens later takes one of them (and gets what is meant for standard output or error).
-void openClosedStandardDescriptors();
-
 }  // namespace crepomante::cli

@@ -19,20 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Whether the roller has a new file open in the folder: a hidden one beside FILE, or one without
 // a name yet (O_TMPFILE), which only the roller's descriptors show.
 bool writesInto(int pid, const fs::path& folder, const fs::path& file)
