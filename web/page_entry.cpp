@@ -98,15 +98,7 @@ constexpr std::string_view kNotesTooLarge = "il testo supera i {limite} MiB";
 constexpr std::string_view kNames = "Nomi {testo}: {motivo}";
 constexpr std::string_view kNoNamesFile = "Nomi: scegli il file dei nomi";
 
-std::string filled(std::string_view words, std::string_view name, std::string_view fact)
-{
-    const std::string key = "{" + std::string(name) + "}";
-    const std::size_t at = words.find(key);
-    if (at == std::string_view::npos)
-        return std::string(words);
-    return std::string(words.substr(0, at)) + std::string(fact) +
-           std::string(words.substr(at + key.size()));
-}
+using roll::italian::filled;
 
 std::string sentenceFor(const roll::Problem& problem, long most)
 {
@@ -115,11 +107,11 @@ std::string sentenceFor(const roll::Problem& problem, long most)
     switch (problem.kind) {
     case Kind::MissingSetting: return std::string(clan ? kNoClan : kNoGeneration);
     case Kind::BadCount:
-        return filled(filled(kBadCount, "limite", std::to_string(most)), "testo",
-                      text::quotedForMessage(problem.text));
+        return filled(kBadCount, {{"limite", std::to_string(most)},
+                                  {"testo", text::quotedForMessage(problem.text)}});
     case Kind::CodePartWithoutText:
-        return (problem.line > 0 ? filled(kLine, "riga", std::to_string(problem.line)) : "") +
-               filled(clan ? kClanWithoutText : kGenerationWithoutText, "codice", problem.code);
+        return (problem.line > 0 ? filled(kLine, {{"riga", std::to_string(problem.line)}}) : "") +
+               filled(clan ? kClanWithoutText : kGenerationWithoutText, {{"codice", problem.code}});
     default: return roll::italian::sentenceFor(problem);
     }
 }
@@ -128,12 +120,12 @@ enum class Names { BuiltIn, File, None };
 
 std::string_view slot(Slot which);
 
-// What is wrong with the names file, after its name: the name goes in last, so that nothing it
-// holds is taken for a fact's place.
+// What is wrong with the names file, after its name; the facts go in at once, so that nothing the
+// name holds is taken for a fact's place.
 std::string namesSentence(const std::string& reason)
 {
-    return filled(filled(kNames, "motivo", reason), "testo",
-                  text::quotedForMessage(slot(kNamesFileName)));
+    return filled(kNames,
+                  {{"motivo", reason}, {"testo", text::quotedForMessage(slot(kNamesFileName))}});
 }
 
 struct Page {
@@ -349,8 +341,9 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
             roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
         return refuse(p.namesProblem);
     }
-    return refuse(filled(kFromNotes, "motivo",
-                         filled(kNotesTooLarge, "limite", std::to_string(kMaxNotesBytes >> 20))));
+    return refuse(filled(
+        kFromNotes,
+        {{"motivo", filled(kNotesTooLarge, {{"limite", std::to_string(kMaxNotesBytes >> 20)}})}}));
 }
 
 // "Tira": a crowd of up to most characters from the Clan, Generazione, Quanti and Seme slots (a
@@ -447,15 +440,15 @@ PAGE_EXPORT int crepomante_roll_notes(int withCards)
     roll::StringSource source(slot(kNotes));
     roll::CodeTextReader reader(source, [&](const roll::Problem& problem) {
         const bool warning = problem.kind == roll::Problem::Kind::UncheckedCode;
-        told += (told.empty() ? "" : "\n") +
-                filled(warning ? kFromNotesWarning : kFromNotes, "motivo", sentenceFor(problem, 0));
+        told += (told.empty() ? "" : "\n") + filled(warning ? kFromNotesWarning : kFromNotes,
+                                                    {{"motivo", sentenceFor(problem, 0)}});
     });
     const roll::RollRequest request{
         roll::CodeText{notesText(roll::Setting::Clan), notesText(roll::Setting::Generation)}};
     roll::RollPlan plan(request, 0, page().nameSource, &reader);
     Run run;
     if (!rollPlan(plan, *form, withCards != 0, run))
-        return refuse(filled(kFromNotes, "motivo", sentenceFor(*plan.problem(), 0)));
+        return refuse(filled(kFromNotes, {{"motivo", sentenceFor(*plan.problem(), 0)}}));
     // Notes whose every code was passed over give no roster: what was told is the refusal.
     if (run.characters == 0)
         return refuse(std::move(told));

@@ -177,28 +177,6 @@ constexpr auto kNumberWords = std::to_array<std::string_view>(
     {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"});
 static_assert(kOfferedClans.size() < kNumberWords.size());
 
-using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
-
-// The words with each {name} of facts put in its place.
-std::string filled(std::string_view words, Facts facts)
-{
-    std::string text;
-    while (!words.empty()) {
-        const std::size_t open = words.find('{');
-        text += words.substr(0, open);
-        if (open == std::string_view::npos)
-            break;
-        const std::size_t close = words.find('}', open);
-        const std::string_view name = words.substr(open + 1, close - open - 1);
-        const auto fact = std::find_if(facts.begin(), facts.end(),
-                                       [&](const auto& fact) { return fact.first == name; });
-        if (fact != facts.end())
-            text += fact->second;
-        words.remove_prefix(close + 1);
-    }
-    return text;
-}
-
 std::string quoted(std::string_view text)
 {
     return text::quotedForMessage(text);
@@ -256,6 +234,25 @@ std::string listed(const DistinctTexts& texts)
 }
 
 }  // namespace
+
+std::string filled(std::string_view words, Facts facts)
+{
+    std::string text;
+    while (!words.empty()) {
+        const std::size_t open = words.find('{');
+        text += words.substr(0, open);
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = words.find('}', open);
+        const std::string_view name = words.substr(open + 1, close - open - 1);
+        const auto fact = std::find_if(facts.begin(), facts.end(),
+                                       [&](const auto& fact) { return fact.first == name; });
+        if (fact != facts.end())
+            text += fact->second;
+        words.remove_prefix(close + 1);
+    }
+    return text;
+}
 
 std::string sentenceFor(const Problem& problem)
 {

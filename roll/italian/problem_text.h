@@ -4,7 +4,10 @@
 #include "roll/problem.h"
 #include "roll/unoffered_note.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace crepomante::roll::italian {
@@ -53,5 +56,10 @@ struct CommandProblem {
 std::string sentenceFor(const CommandProblem& problem);
 std::string sentenceFor(const codes::CodeFault& fault);
 std::string sentenceFor(const UnofferedNote& note);
+
+// Words with each {name} put in its fact's place, all at once (a fact that holds braces stays as
+// it is); a {name} without a fact is left out. A front end's own sentences are filled so too.
+using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
+std::string filled(std::string_view words, Facts facts);
 
 }  // namespace crepomante::roll::italian
