@@ -22,7 +22,7 @@ struct Problem {
         // What a request is made of.
         MissingSetting,          // setting (Clan or Generation) was not given
         BadCount,                // text is no whole number from 1 to kMaxCount
-        BadCode,                 // text does not read as a code: fault says why
+        BadCode,                 // text (on line, in a codes text) does not read: fault says why
         CodesWithCodeText,       // typed codes and a codes text together
         CodesWithBatchSetting,   // source's codes beside setting (Count or Seed)
         CodesWithManyTexts,      // source's codes beside more than one text of setting
