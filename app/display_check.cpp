@@ -1,5 +1,6 @@
 #include "display_check.h"
 
+#include "app/platform_choice.h"
 #include "text/message_text.h"
 
 #include <arpa/inet.h>
@@ -255,21 +256,14 @@ Socket connectBy(int family, const sockaddr* address, socklen_t length, Clock::t
 // The local server's socket: the abstract one first, then the one in /tmp/.X11-unix, as libxcb.
 Socket connectLocal(unsigned number, Clock::time_point deadline)
 {
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, path.data(), path.size());
-    const auto abstractLength =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-    Socket socket =
-        connectBy(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), abstractLength, deadline);
-    if (socket.fd >= 0)
-        return socket;
-    address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    return connectBy(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address,
-                     deadline);
+    Socket socket;
+    for (const LocalSocketAddress& local : xServerSocketAddresses(number)) {
+        socket = connectBy(AF_UNIX, reinterpret_cast<const sockaddr*>(&local.address), local.length,
+                           deadline);
+        if (socket.fd >= 0)
+            break;
+    }
+    return socket;
 }
 
 // A name looked up on a thread of its own, so that a resolver that does not answer holds the

@@ -1,6 +1,7 @@
 #include "platform_choice.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
@@ -72,19 +73,25 @@ bool xServerAnswers(std::string_view display)
         (end != rest.data() + rest.size() && *end != '.'))
         return false;
 
-    // The X server listens on an abstract socket and on one in /tmp/.X11-unix; either will do.
+    // Either of the server's sockets will do.
+    for (const LocalSocketAddress& socket : xServerSocketAddresses(number))
+        if (connectsTo(socket.address, socket.length))
+            return true;
+    return false;
+}
+
+std::array<LocalSocketAddress, 2> xServerSocketAddresses(unsigned number)
+{
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, path.data(), path.size());
-    const auto abstractLength =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-    if (connectsTo(address, abstractLength))
-        return true;
-    address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    return connectsTo(address, sizeof(address));
+    std::array<LocalSocketAddress, 2> sockets{};
+    for (LocalSocketAddress& socket : sockets)
+        socket.address.sun_family = AF_UNIX;
+    // An abstract name starts with a NUL byte, and is as long as its bytes, with no NUL at the end.
+    std::memcpy(sockets[0].address.sun_path + 1, path.data(), path.size());
+    sockets[0].length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    std::memcpy(sockets[1].address.sun_path, path.data(), path.size());
+    sockets[1].length = sizeof(sockaddr_un);
+    return sockets;
 }
 
 bool waylandCompositorAnswers(std::string_view socketPath)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace crepomante {
 
@@ -30,6 +33,14 @@ platformToAskFor(const DisplayEnvironment& environment,
 // machine is tried on its socket, which costs microseconds; one on another host is taken on
 // trust, since reaching it could take long and Qt falls back to Wayland if it cannot.
 bool xServerAnswers(std::string_view display);
+
+// The two local sockets an X server of the given display number listens on, as libxcb tries
+// them: the abstract one first, then the one in /tmp/.X11-unix; each with its length.
+struct LocalSocketAddress {
+    sockaddr_un address;
+    socklen_t length;
+};
+std::array<LocalSocketAddress, 2> xServerSocketAddresses(unsigned number);
 
 // Whether a Wayland compositor takes connections on the socket at this path.
 bool waylandCompositorAnswers(std::string_view socketPath);
