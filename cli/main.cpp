@@ -62,17 +62,7 @@ void rollAll(const codes::NameSource& names, roll::RollPlan& plan, ProgressLine&
     while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
-        codes::rollPersonaInto(character->code.seed, names, persona);
-        // What notes say of a character stands: a name edited there is the character's now.
-        if (names.kind() != codes::NameSource::Kind::None) {
-            const forms::NotedPersona& noted = character->noted;
-            if (noted.name)
-                persona.name = *noted.name;
-            if (noted.manner)
-                persona.manner = *noted.manner;
-            if (noted.want)
-                persona.want = *noted.want;
-        }
+        roll::rollPersonaOf(*character, names, persona);
         if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
         progress.done(++done);

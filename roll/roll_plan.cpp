@@ -87,4 +87,23 @@ std::optional<PlannedCharacter> RollPlan::next()
     return ofCode(list.codes[static_cast<std::size_t>(next_++)], list.clan, list.generation);
 }
 
+bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
+                   NpcPersona& persona)
+{
+    codes::rollPersonaInto(character.code.seed, names, persona);
+    if (names.kind() == codes::NameSource::Kind::None)
+        return false;
+    bool changed = false;
+    const forms::NotedPersona& noted = character.noted;
+    for (const auto& [said, part] :
+         {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
+          std::pair{&noted.want, &persona.want}}) {
+        if (*said && **said != *part) {
+            *part = **said;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 }  // namespace crepomante::roll

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "codes/character_code.h"
+#include "codes/persona_roll.h"
+#include "generator/npc_persona.h"
 #include "roll/code_text_reader.h"
 #include "roll/distinct_scene.h"
 #include "roll/problem.h"
@@ -54,5 +56,12 @@ private:
     std::vector<unsigned> generationParts_;
     std::optional<Problem> problem_;
 };
+
+// The character's name and hook: what its seed draws from the names, with each part its notes
+// hold standing before it, since a name edited there is the character's now; nothing with
+// Kind::None, which asks for no names. Written over persona, whose strings keep their room.
+// Whether the notes changed any part.
+bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
+                   NpcPersona& persona);
 
 }  // namespace crepomante::roll

@@ -191,18 +191,8 @@ bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
     while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
-        codes::rollPersonaInto(character->code.seed, names, persona);
-        if (names.kind() != codes::NameSource::Kind::None) {
-            const forms::NotedPersona& noted = character->noted;
-            for (const auto& [said, part] :
-                 {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
-                  std::pair{&noted.want, &persona.want}}) {
-                if (*said && **said != *part) {
-                    *part = **said;
-                    run.notedNames = true;
-                }
-            }
-        }
+        if (roll::rollPersonaOf(*character, names, persona))
+            run.notedNames = true;
         if (character->code.clan == codes::kUnofferedClan)
             run.clansUsed.emplace_back(character->clanText);
         if (character->code.generation == codes::kUnofferedGeneration)
