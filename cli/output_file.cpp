@@ -265,13 +265,15 @@ bool OutputFile::openInFolder(const std::string& folder, const std::string& name
     return true;
 }
 
-bool OutputFile::openNamed()
+// Gives a new file one of the hidden names beside FILE: `make` tries one, and a name taken by
+// another run is tried again with another.
+template <typename Make>
+bool OutputFile::takeHiddenName(Make make)
 {
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
         std::string temporary = temporaryNameFor(name_);
         const interruption::SignalsHeld held;
-        fd_ = ::openat(folderFd_, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd_ >= 0) {
+        if (make(temporary)) {
             temporary_ = std::move(temporary);
             interruption::setTemporaryFile(folderFd_, temporary_.c_str());
             return true;
@@ -283,25 +285,25 @@ bool OutputFile::openNamed()
     return fail(EEXIST);
 }
 
+bool OutputFile::openNamed()
+{
+    return takeHiddenName([&](const std::string& temporary) {
+        fd_ = ::openat(folderFd_, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        return fd_ >= 0;
+    });
+}
+
 // Gives the unnamed file a hidden name beside FILE, for the rename over it.
 bool OutputFile::nameUnnamed()
 {
     const std::string source = descriptorPath(fd_);
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        std::string temporary = temporaryNameFor(name_);
-        const interruption::SignalsHeld held;
-        if (::linkat(AT_FDCWD, source.c_str(), folderFd_, temporary.c_str(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            unnamed_ = false;
-            temporary_ = std::move(temporary);
-            interruption::setTemporaryFile(folderFd_, temporary_.c_str());
-            return true;
-        }
-        if (errno == EEXIST)
-            continue;
-        return isRefusal(errno) ? refuseFolder(errno) : fail(errno);
-    }
-    return fail(EEXIST);
+    return takeHiddenName([&](const std::string& temporary) {
+        if (::linkat(AT_FDCWD, source.c_str(), folderFd_, temporary.c_str(), AT_SYMLINK_FOLLOW) !=
+            0)
+            return false;
+        unnamed_ = false;
+        return true;
+    });
 }
 
 bool OutputFile::commit()

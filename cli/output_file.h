@@ -53,6 +53,8 @@ private:
     void open(Temporary temporary);
     bool openInFolder(const std::string& folder, const std::string& name, mode_t mode,
                       Temporary temporary);
+    template <typename Make>
+    bool takeHiddenName(Make make);
     bool openNamed();
     bool nameUnnamed();
     bool fail(int error);
