@@ -1,6 +1,7 @@
 #include "page_printer.h"
 
 #include "screens/print_page.h"
+#include "screens/repeatable_pdf.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -39,6 +40,9 @@ bool writePagePdf(QWidget& page, const QString& path, const QPageLayout& layout)
 {
     // QPdfWriter rather than a QPrinter: a QPrinter asks the print service for its default
     // printer, which is the very service that may have just failed.
+    // The same page gives the same file in every run, but for its date. Not at the program's
+    // start: until a page is saved its hashes keep Qt's salted seed.
+    orderPdfObjectsRepeatably();
     QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(layout);

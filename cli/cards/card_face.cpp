@@ -29,11 +29,16 @@ constexpr int kGapBeforeCaption = 120;
 // place whether or not the others are there.
 enum StripLine { kManner, kWant, kCode, kStripLines };
 
-// Each text on its own: an isolate of its own direction (FSI ... PDI), so that a text that begins
-// right to left is laid out as one, and neither it nor a control it leaves open reorders what
-// comes after it on its line, the ellipsis included.
-constexpr QChar kFirstStrongIsolate(0x2068);
-constexpr QChar kPopDirectionalIsolate(0x2069);
+// Each text on its own: an embedding of its own direction (LRE or RLE ... PDF), so that a text
+// that begins right to left is laid out as one, and neither it nor a control it leaves open
+// reorders what comes after it on its line, the ellipsis included. After a caption and at the end
+// of a line, an embedding lays a text out as an isolate of its first strong letter's direction
+// (FSI ... PDI) would; but Liberation Sans has the embedding controls and not the isolates, and
+// for a character its face lacks Qt embeds in the PDF whatever face fontconfig finds with it (Noto
+// Sans Mono, say, where ghostscript is installed), so that the file would depend on the machine.
+constexpr QChar kLeftToRightEmbedding(0x202A);
+constexpr QChar kRightToLeftEmbedding(0x202B);
+constexpr QChar kPopDirectionalFormatting(0x202C);
 
 QString fromUtf8(std::string_view text)
 {
@@ -104,12 +109,16 @@ void CardFace::drawLine(QPainter& painter, const Type& type, const QRect& box,
 {
     if (text.isEmpty())
         return;
-    // Shortened before the isolate is closed, so that the ellipsis stays inside it, after the
-    // text's end in its own direction.
-    const QString line = caption + kFirstStrongIsolate + withDirectionsClosed(onOneLine(text));
-    const QString shown =
-        type.metrics.elidedText(line, Qt::ElideRight, box.width(), Qt::TextSingleLine) +
-        kPopDirectionalIsolate;
+    // Shortened before the embedding is closed, so that the ellipsis stays inside it, after the
+    // text's end in its own direction. The direction is that of the first strong letter shown, as
+    // an isolate's would be, so it is told once the text is shortened.
+    QString shown = type.metrics.elidedText(caption + kLeftToRightEmbedding +
+                                                withDirectionsClosed(onOneLine(text)),
+                                            Qt::ElideRight, box.width(), Qt::TextSingleLine);
+    const qsizetype opening = caption.size();
+    if (opening < shown.size() && QStringView(shown).sliced(opening + 1).isRightToLeft())
+        shown[opening] = kRightToLeftEmbedding;
+    shown += kPopDirectionalFormatting;
     painter.save();
     painter.setFont(type.font);
     painter.setPen(Qt::black);

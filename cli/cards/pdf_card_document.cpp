@@ -6,6 +6,7 @@
 #include "screens/print_layout_screen.h"
 #include "screens/print_page.h"
 #include "screens/program_look.h"
+#include "screens/repeatable_pdf.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -67,6 +68,9 @@ PdfCardDocument::~PdfCardDocument()
 
 std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::string& problem)
 {
+    // First, before Qt's fonts and the writer make any hash: with a seed or a code the cards are
+    // the same bytes in every run.
+    orderPdfObjectsRepeatably();
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
         keepQtMessagesOff();
