@@ -92,6 +92,18 @@ PdfInfo readPdfInfo(const std::string& pdf)
     return info;
 }
 
+std::vector<std::string> readEmbeddedFonts(const std::string& pdf)
+{
+    std::istringstream listing(output("pdffonts " + quoted(pdf)));
+    std::vector<std::string> names;
+    std::string line;
+    // Below the heading and its rule, a font a line, its name first.
+    for (int heading = 0; heading < 2 && std::getline(listing, line); ++heading) {}
+    while (std::getline(listing, line))
+        names.push_back(line.substr(0, line.find(' ')));
+    return names;
+}
+
 std::vector<Word> readWords(const std::string& pdf)
 {
     const std::string xhtml = output("pdftotext -bbox-layout " + quoted(pdf) + " -");

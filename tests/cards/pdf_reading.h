@@ -35,6 +35,9 @@ struct PdfInfo {
 };
 PdfInfo readPdfInfo(const std::string& pdf);
 
+// The names of the fonts embedded in the file, as pdffonts lists them, in the file's order.
+std::vector<std::string> readEmbeddedFonts(const std::string& pdf);
+
 // Every word pdftotext finds, with its box.
 std::vector<Word> readWords(const std::string& pdf);
 

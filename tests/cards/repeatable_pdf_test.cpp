@@ -1,5 +1,6 @@
 // A PDF of cards repeats: with --seed or --code two runs give the same bytes, whenever and in
-// whatever time zone they run, and SOURCE_DATE_EPOCH sets the date the file carries.
+// whatever time zone they run, whatever Qt's hash seed and whichever fonts the machine has besides
+// the cards' own, and SOURCE_DATE_EPOCH sets the date the file carries.
 #include "tests/cards/pdf_reading.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/named_rows.h"
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -80,6 +83,90 @@ INSTANTIATE_TEST_SUITE_P(
                            "--clan Tremere --generation 5 --seed y", "SOURCE_DATE_EPOCH=1700000000",
                            "2023-11-14T22:13:20Z"}),
     rowName);
+
+// The fonts a machine offers Qt, as a fontconfig configuration of the folders that hold these
+// families: the Liberation faces the cards are set in alone, or with the families a Debian machine
+// brings besides (Noto Sans Mono with ghostscript or a printer driver, DejaVu with X), in which Qt
+// finds the letters that a face lacks.
+const std::vector<std::string> kCardFamilies = {"Liberation Sans"};
+const std::vector<std::string> kFamiliesBesides = {"Liberation Sans", "Noto Sans Mono",
+                                                   "DejaVu Sans"};
+
+// The hash seeds of the runs: QT_HASH_SEED=0 fixes it (Qt 6.4 takes any number there for 0), and
+// without it each run has a random one of its own.
+const std::vector<std::string> kHashSeeds = {
+    "QT_HASH_SEED=0",  "-u QT_HASH_SEED", "-u QT_HASH_SEED", "-u QT_HASH_SEED",
+    "-u QT_HASH_SEED", "-u QT_HASH_SEED", "-u QT_HASH_SEED", "-u QT_HASH_SEED"};
+
+class RepeatableOnAnyMachine : public RepeatablePdf {
+protected:
+    // The environment of a run that sees only the families' folders.
+    std::string fontsOf(const std::vector<std::string>& families)
+    {
+        std::set<std::string> folders;
+        for (const std::string& family : families) {
+            const std::string listed = path("listed.txt");
+            std::system(("fc-list -f '%{file}\\n' '" + family + "' >'" + listed + "'").c_str());
+            std::istringstream files(contentsOf(listed));
+            bool found = false;
+            for (std::string file; std::getline(files, file); found = true)
+                folders.insert(std::filesystem::path(file).parent_path().string());
+            EXPECT_TRUE(found) << family << " is not installed: scripts/setup installs it";
+        }
+        std::string configuration = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+        for (const std::string& folder : folders)
+            configuration += "  <dir>" + folder + "</dir>\n";
+        configuration += "  <cachedir>" + path("fontconfig-cache") + "</cachedir>\n</fontconfig>\n";
+        const std::string file = path("fonts-" + std::to_string(++configurations_) + ".conf");
+        writeFile(file, configuration);
+        return "FONTCONFIG_FILE='" + file + "'";
+    }
+
+    // The file of each run, one for each of kHashSeeds.
+    std::vector<std::string> rollUnderEveryHashSeed(const std::string& fonts,
+                                                    const std::string& arguments)
+    {
+        std::vector<std::string> files;
+        for (const std::string& seed : kHashSeeds) {
+            const std::string file = "run-" + std::to_string(files.size()) + ".pdf";
+            EXPECT_EQ(roll(seed + " " + fonts, arguments, file), 0) << seed;
+            files.push_back(contentsOf(path(file)));
+        }
+        return files;
+    }
+
+    int configurations_ = 0;
+};
+
+// The cards' own texts are all drawn in the Liberation faces: a machine with more families embeds
+// none of those, and the file is the same bytes there.
+TEST_F(RepeatableOnAnyMachine, ASeededRunIsTheSameBytesWhateverTheHashSeedAndTheOtherFonts)
+{
+    const std::string arguments = "--clan Brujah --generation 9 --count 5 --seed lp";
+    ASSERT_EQ(roll("QT_HASH_SEED=0 " + fontsOf(kCardFamilies), arguments, "alone.pdf"), 0);
+    const std::string alone = contentsOf(path("alone.pdf"));
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(readEmbeddedFonts(path("alone.pdf")), std::vector<std::string>{"LiberationSans"});
+
+    const std::vector<std::string> besides =
+        rollUnderEveryHashSeed(fontsOf(kFamiliesBesides), arguments);
+    for (std::size_t run = 0; run < besides.size(); ++run)
+        EXPECT_TRUE(besides[run] == alone) << "run " << run << ", " << kHashSeeds[run];
+}
+
+// Letters that only other families have (a chess king, an isolate the name closes itself) take
+// faces of those: three faces, which random hash seeds would write in any of six orders.
+TEST_F(RepeatableOnAnyMachine, ANameInThreeFacesIsTheSameBytesWhateverTheHashSeed)
+{
+    writeFile(path("names.txt"), "Ada \u2654 \u2066Lo\u2069 Bianco\n");
+    const std::vector<std::string> files = rollUnderEveryHashSeed(
+        fontsOf(kFamiliesBesides),
+        "--clan Brujah --generation 9 --seed lp --names '" + path("names.txt") + "'");
+    EXPECT_EQ(readEmbeddedFonts(path("run-0.pdf")).size(), 3U);
+    ASSERT_FALSE(files.front().empty());
+    for (std::size_t run = 1; run < files.size(); ++run)
+        EXPECT_TRUE(files[run] == files.front()) << "run " << run << ", " << kHashSeeds[run];
+}
 
 TEST_F(RepeatablePdf, SourceDateEpochIsTheDateOfARunWithoutASeed)
 {

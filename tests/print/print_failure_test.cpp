@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QHashSeed>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -130,6 +132,43 @@ private slots:
         const QStringList pdf = pdfWords(prompt.pdfPath);
         QVERIFY(pdfShowsAll(pdf, StandInPage::texts()));
         QVERIFY(!pdfShowsAny(pdf, words));
+    }
+
+    // The page kept as a PDF file is the same bytes, but for its date, however Qt's hashes were
+    // seeded before: Qt writes the faces it embeds in the order of a hash. Three faces besides
+    // the stand-in's own, so that an order of them shows.
+    void thePageKeptAsPdfIsTheSameBytesWhateverTheHashSeed()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        QtPlatform platform(prompt, printModulePath());
+        StandInPage page;
+        const QStringList families = {QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("Liberation Serif"),
+                                      QStringLiteral("Liberation Mono")};
+        for (qsizetype i = 0; i < families.size(); ++i) {
+            auto* label = new PlainLabel(&page);
+            label->setFont(QFont(families[i]));
+            label->setGeometry(QRect(40, 120 + 25 * static_cast<int>(i), 200, 20));
+            label->setText(families[i]);
+        }
+        page.show();
+
+        const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+        QByteArray first;
+        for (int run = 0; run < 8; ++run) {
+            QHashSeed::resetRandomGlobalSeed();
+            prompt.pdfPath = dir.filePath(QStringLiteral("scheda-%1.pdf").arg(run));
+            platform.printPage(page);
+            QFile file(prompt.pdfPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = QString::fromLatin1(file.readAll()).remove(date).toLatin1();
+            if (run == 0) {
+                first = bytes;
+                QVERIFY(first.count("/FontFile2") >= families.size());
+            }
+            QVERIFY2(bytes == first, qPrintable(QStringLiteral("run %1 differs").arg(run)));
+        }
     }
 
     // The program starts without its printing; when that cannot be loaded at the first print,
