@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -85,12 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
     rowName);
 
 // The fonts a machine offers Qt, as a fontconfig configuration of the folders that hold these
-// families: the Liberation faces the cards are set in alone, or with the families a Debian machine
+// faces: the Liberation faces the cards are set in alone, or with the families a Debian machine
 // brings besides (Noto Sans Mono with ghostscript or a printer driver, DejaVu with X), in which Qt
-// finds the letters that a face lacks.
-const std::vector<std::string> kCardFamilies = {"Liberation Sans"};
-const std::vector<std::string> kFamiliesBesides = {"Liberation Sans", "Noto Sans Mono",
-                                                   "DejaVu Sans"};
+// finds the letters that a face lacks. The folders are found by their files, not by asking
+// fontconfig, whose answer hangs on the machine's configuration and caches.
+const std::vector<std::string> kCardFaces = {"LiberationSans-Regular.ttf"};
+const std::vector<std::string> kFacesBesides = {"LiberationSans-Regular.ttf",
+                                                "NotoSansMono-Regular.ttf", "DejaVuSans.ttf"};
 
 // The hash seeds of the runs: QT_HASH_SEED=0 fixes it (Qt 6.4 takes any number there for 0), and
 // without it each run has a random one of its own.
@@ -100,18 +100,21 @@ const std::vector<std::string> kHashSeeds = {
 
 class RepeatableOnAnyMachine : public RepeatablePdf {
 protected:
-    // The environment of a run that sees only the families' folders.
-    std::string fontsOf(const std::vector<std::string>& families)
+    // The environment of a run that sees only the folders of the faces.
+    std::string fontsOf(const std::vector<std::string>& faces)
     {
         std::set<std::string> folders;
-        for (const std::string& family : families) {
-            const std::string listed = path("listed.txt");
-            std::system(("fc-list -f '%{file}\\n' '" + family + "' >'" + listed + "'").c_str());
-            std::istringstream files(contentsOf(listed));
+        for (const std::string& face : faces) {
             bool found = false;
-            for (std::string file; std::getline(files, file); found = true)
-                folders.insert(std::filesystem::path(file).parent_path().string());
-            EXPECT_TRUE(found) << family << " is not installed: scripts/setup installs it";
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                     "/usr/share/fonts",
+                     std::filesystem::directory_options::skip_permission_denied)) {
+                if (entry.path().filename() == face) {
+                    folders.insert(entry.path().parent_path().string());
+                    found = true;
+                }
+            }
+            EXPECT_TRUE(found) << face << " is not installed: scripts/setup installs it";
         }
         std::string configuration = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
         for (const std::string& folder : folders)
@@ -143,13 +146,13 @@ protected:
 TEST_F(RepeatableOnAnyMachine, ASeededRunIsTheSameBytesWhateverTheHashSeedAndTheOtherFonts)
 {
     const std::string arguments = "--clan Brujah --generation 9 --count 5 --seed lp";
-    ASSERT_EQ(roll("QT_HASH_SEED=0 " + fontsOf(kCardFamilies), arguments, "alone.pdf"), 0);
+    ASSERT_EQ(roll("QT_HASH_SEED=0 " + fontsOf(kCardFaces), arguments, "alone.pdf"), 0);
     const std::string alone = contentsOf(path("alone.pdf"));
     ASSERT_FALSE(alone.empty());
     EXPECT_EQ(readEmbeddedFonts(path("alone.pdf")), std::vector<std::string>{"LiberationSans"});
 
     const std::vector<std::string> besides =
-        rollUnderEveryHashSeed(fontsOf(kFamiliesBesides), arguments);
+        rollUnderEveryHashSeed(fontsOf(kFacesBesides), arguments);
     for (std::size_t run = 0; run < besides.size(); ++run)
         EXPECT_TRUE(besides[run] == alone) << "run " << run << ", " << kHashSeeds[run];
 }
@@ -160,7 +163,7 @@ TEST_F(RepeatableOnAnyMachine, ANameInThreeFacesIsTheSameBytesWhateverTheHashSee
 {
     writeFile(path("names.txt"), "Ada \u2654 \u2066Lo\u2069 Bianco\n");
     const std::vector<std::string> files = rollUnderEveryHashSeed(
-        fontsOf(kFamiliesBesides),
+        fontsOf(kFacesBesides),
         "--clan Brujah --generation 9 --seed lp --names '" + path("names.txt") + "'");
     EXPECT_EQ(readEmbeddedFonts(path("run-0.pdf")).size(), 3U);
     ASSERT_FALSE(files.front().empty());
