@@ -132,7 +132,10 @@ protected:
         std::vector<std::string> files;
         for (const std::string& seed : kHashSeeds) {
             const std::string file = "run-" + std::to_string(files.size()) + ".pdf";
-            EXPECT_EQ(roll(seed + " " + fonts, arguments, file), 0) << seed;
+            std::string environment = seed;
+            environment += ' ';
+            environment += fonts;
+            EXPECT_EQ(roll(environment, arguments, file), 0) << seed;
             files.push_back(contentsOf(path(file)));
         }
         return files;
