@@ -169,8 +169,8 @@ void CardFace::drawLine(QPainter& painter, const Place& place, const Type& capti
                                               withDirectionsClosed(onOneLine(text)),
                                           Qt::ElideRight, width, Qt::TextSingleLine) +
                   kPopDirectionalIsolate;
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine |
-                           Qt::TextDontClip;
+    constexpr int kFlags =
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     painter.save();
     // Qt would cut a text to its box only where the text's line comes out taller than the box,
     // and then at the box, however close under the baseline that is; the line's own box, with
@@ -199,23 +199,22 @@ void CardFace::drawLine(QPainter& painter, const Place& place, const Type& capti
 void CardFace::placeStripLines()
 {
     const QRect strip = PrintLayoutScreen::bottomStrip();
-    double heights[kStripLines] = {};
+    double spacings[kStripLines] = {};
     double block = 0;
     for (int line = 0; line < kStripLines; ++line) {
-        const double spacing = std::max(hook_.metrics.lineSpacing(),
-                                        textTypeOf(StripLine(line)).metrics.lineSpacing());
-        heights[line] = spacing * (1 + kLineRoom);
-        block += heights[line];
+        spacings[line] = std::max(hook_.metrics.lineSpacing(),
+                                  textTypeOf(StripLine(line)).metrics.lineSpacing());
+        block += spacings[line] * (1 + kLineRoom);
     }
     double top = strip.top() + (strip.height() - block) / 2;
     for (int line = 0; line < kStripLines; ++line) {
         const double ascent =
             std::max(hook_.metrics.ascent(), textTypeOf(StripLine(line)).metrics.ascent());
-        const double room = heights[line] - heights[line] / (1 + kLineRoom);
+        const double room = spacings[line] * kLineRoom;
         strip_[line] = {QRectF(strip.left() + kStripInset, top, strip.width() - 2 * kStripInset,
-                               heights[line]),
+                               spacings[line] + room),
                         top + room / 2 + ascent};
-        top += heights[line];
+        top += spacings[line] + room;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "tests/support/repeated_text.h"
 
 #include "cli/card_module.h"
-#include "codes/npc_lists.h"
 #include "cli/card_output.h"
+#include "codes/npc_lists.h"
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
@@ -411,8 +411,8 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
     const std::optional<Box> name = card.ink->inkIn(places.nameInk);
     ASSERT_TRUE(rule && name);
     EXPECT_GE(name->left, rule->left);
-    EXPECT_LE(name->right, rule->right) << "the name runs " << name->right - rule->right
-                                        << " pt past the end of its line";
+    EXPECT_LE(name->right, rule->right)
+        << "the name runs " << name->right - rule->right << " pt past the end of its line";
 
     std::string shown;
     for (const Word& word : onLine)
@@ -532,8 +532,8 @@ TEST_P(HookDescenders, HangWholeInsideTheStrip)
             continue;
         ++tailed;
         // Down to a point below the box: the next line's letters start lower still.
-        const std::optional<Box> ink = card.ink->inkIn(
-            {word.box.left, word.box.top, word.box.right, word.box.bottom + 1});
+        const std::optional<Box> ink =
+            card.ink->inkIn({word.box.left, word.box.top, word.box.right, word.box.bottom + 1});
         ASSERT_TRUE(ink) << word.text;
         EXPECT_GE(ink->bottom, word.box.bottom - 0.4)
             << word.text << ": its tails end " << word.box.bottom - ink->bottom
