@@ -5,6 +5,7 @@
 
 #include "cli/card_module.h"
 #include "cli/card_output.h"
+#include "codes/npc_lists.h"
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
@@ -29,6 +30,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <unistd.h>
 
@@ -71,6 +73,10 @@ struct CardPlaces {
     Box nameLine = at(830, 300, 3600, 590);
     // The same height in that gap, up to the caption.
     Box pastNameLine = at(3610, 300, 3710, 590);
+    // Where a name's ink may lie, beyond its line too, as far as the caption; and the printed
+    // line under it, alone in its band.
+    Box nameInk = at(830, 300, 3710, 590);
+    Box nameRule = at(830, 596, 3715, 622);
     // The clan's value, under the "Nome" line.
     Box clanValue = at(830, 660, 2895, 960);
     // Under the sheet's frame, to the card's bottom edge.
@@ -360,6 +366,19 @@ protected:
     }
 };
 
+// The longest name that the built-in lists make: their longest given name and surname.
+std::string longestListedName()
+{
+    const auto longest = [](std::span<const std::string_view> names) {
+        return *std::max_element(names.begin(), names.end(), [](auto a, auto b) {
+            return QString::fromUtf8(a.data(), a.size()).size() <
+                   QString::fromUtf8(b.data(), b.size()).size();
+        });
+    };
+    return std::string(longest(codes::givenNames())) + " " +
+           std::string(longest(codes::surnames()));
+}
+
 enum class NameCheck {
     Letters,    // every letter and sign of the name is in the PDF's text on the line
     InOrder,    // the words of `shown` on the line, left to right, none shortened
@@ -387,6 +406,13 @@ TEST_P(NameOnItsLine, ComesOutWhollyAndNeverPastTheLine)
     EXPECT_GT(card.ink->darkPixelsIn(places.nameLine), 0);
     EXPECT_EQ(card.ink->darkPixelsIn(places.pastNameLine), 0) << "the name runs past its line";
     EXPECT_TRUE(wordsInside(card.words, places.pastNameLine).empty());
+    // Written on its line: no letter of it beyond either end of the printed rule.
+    const std::optional<Box> rule = card.ink->inkIn(places.nameRule);
+    const std::optional<Box> name = card.ink->inkIn(places.nameInk);
+    ASSERT_TRUE(rule && name);
+    EXPECT_GE(name->left, rule->left);
+    EXPECT_LE(name->right, rule->right)
+        << "the name runs " << name->right - rule->right << " pt past the end of its line";
 
     std::string shown;
     for (const Word& word : onLine)
@@ -438,6 +464,8 @@ INSTANTIATE_TEST_SUITE_P(
                  NameCheck::InOrder, "Wilhelmina Mwangi-Ødegård Montgomery Wel"},
         NameCase{"forty characters of long words", "Massimiliano Bartolomeo Castelbarco Pomm",
                  NameCheck::InOrder, "Massimiliano Bartolomeo Castelbarco Pomm"},
+        NameCase{"the lists' longest given name and surname", longestListedName(),
+                 NameCheck::InOrder, longestListedName()},
         // A direction control turns nothing around that it leaves open.
         NameCase{"an override left open", "Abc \u202Eolleh Rossi", NameCheck::InOrder,
                  "Abc olleh Rossi"},
@@ -480,6 +508,73 @@ TEST_F(OneCard, TheHookAndTheCodeAreAsLargeAsTheLayoutsCaptions)
     ASSERT_EQ(strip.size(), 9U);
     for (const Word& word : strip)
         EXPECT_GE(word.box.height(), caption->box.height() - 0.01) << word.text;
+}
+
+struct DescenderCase {
+    const char* name;
+    std::string manner, want;
+};
+
+class HookDescenders : public OneCard, public ::testing::WithParamInterface<DescenderCase> {};
+
+// The tails of g, j, p, q and y hang below the baseline as far as the face's descent, where
+// pdftotext's box of a word ends: a line cut short above them prints "Atteqqiamento".
+TEST_P(HookDescenders, HangWholeInsideTheStrip)
+{
+    const DescenderCase& row = GetParam();
+    const Read card = writeOne({"Ada", row.manner, row.want});
+    ASSERT_TRUE(card.places);
+    int tailed = 0;
+    for (const Word& word : wordsInside(card.words, card.places->strip)) {
+        const bool latin = std::all_of(word.text.begin(), word.text.end(),
+                                       [](char c) { return c > 0 && c < 0x7f; });
+        if (!latin || word.text.find_first_of("gjpqy") == std::string::npos)
+            continue;
+        ++tailed;
+        // Down to a point below the box: the next line's letters start lower still.
+        const std::optional<Box> ink =
+            card.ink->inkIn({word.box.left, word.box.top, word.box.right, word.box.bottom + 1});
+        ASSERT_TRUE(ink) << word.text;
+        EXPECT_GE(ink->bottom, word.box.bottom - 0.4)
+            << word.text << ": its tails end " << word.box.bottom - ink->bottom
+            << " pt short of its descent";
+    }
+    EXPECT_GE(tailed, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, HookDescenders,
+    ::testing::Values(DescenderCase{"in the hook's own face", "gioca a poker coi giapponesi",
+                                    "vuole gioielli, yacht e jeep per ogni figlio"},
+                      // Taller than the hook's face, a face standing in for a letter it lacks
+                      // makes the line's box taller than the type's.
+                      DescenderCase{"beside a letter from another face",
+                                    "gioca a poker coi giapponesi \u263E",
+                                    "\u263E vuole gioielli, yacht e jeep per ogni figlio"}),
+    rowName<DescenderCase>);
+
+// The code is typed back from the card: set in one face whose letters all take the same width,
+// so that the widest and the narrowest codes are as long, and at no less than 8 pt, which
+// pdftotext boxes by the face's height, more than its size.
+TEST_F(CardFile, TheCodeIsMonospacedAndAtLeastEightPoints)
+{
+    const std::vector<std::string> codes = {"MWMW-MWMW-MWMWM-W", "1111-1111-11111-1"};
+    std::string problem;
+    const std::string pdf = (folder_ / "codes.pdf").string();
+    const auto document = open(pdf, Paper::A4, problem);
+    ASSERT_NE(document, nullptr) << problem;
+    for (const std::string& code : codes)
+        EXPECT_TRUE(document->add(rolledSheets(1).front(), NpcPersona{}, code));
+    ASSERT_TRUE(document->finish());
+
+    std::vector<Box> boxes;
+    for (const Word& word : readWords(pdf))
+        if (std::find(codes.begin(), codes.end(), word.text) != codes.end())
+            boxes.push_back(word.box);
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_NEAR(boxes[0].width(), boxes[1].width(), 0.05);
+    for (const Box& box : boxes)
+        EXPECT_GE(box.height(), 8);
 }
 
 TEST_F(OneCard, AHookHoldingDirectionControlsTurnsNothingAroundButItself)

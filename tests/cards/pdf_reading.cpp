@@ -193,6 +193,27 @@ int PageImage::darkPixelsIn(const Box& box) const
     return dark;
 }
 
+std::optional<Box> PageImage::inkIn(const Box& box) const
+{
+    std::optional<Box> ink;
+    for (int y = std::max(0, static_cast<int>(box.top / kPointsPerPixel));
+         y < std::min(height_, static_cast<int>(box.bottom / kPointsPerPixel) + 1); ++y)
+        for (int x = std::max(0, static_cast<int>(box.left / kPointsPerPixel));
+             x < std::min(width_, static_cast<int>(box.right / kPointsPerPixel) + 1); ++x) {
+            if (at(x, y) >= 100)
+                continue;
+            const Box pixel{x * kPointsPerPixel, y * kPointsPerPixel, (x + 1) * kPointsPerPixel,
+                            (y + 1) * kPointsPerPixel};
+            if (!ink)
+                ink = pixel;
+            ink->left = std::min(ink->left, pixel.left);
+            ink->top = std::min(ink->top, pixel.top);
+            ink->right = std::max(ink->right, pixel.right);
+            ink->bottom = std::max(ink->bottom, pixel.bottom);
+        }
+    return ink;
+}
+
 int PageImage::darkPixelsOutside(const std::vector<Box>& boxes) const
 {
     int dark = 0;

@@ -3,6 +3,7 @@
 // Reading a PDF back with poppler's command-line tools, as someone checking the file would:
 // pdfinfo for its pages, pdftotext for its words and where they stand, pdftoppm for its ink.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
     // How many dark pixels lie outside all of the boxes.
     int darkPixelsOutside(const std::vector<Box>& boxes) const;
+
+    // The smallest box that holds every dark pixel inside the box, or nothing when none is.
+    std::optional<Box> inkIn(const Box& box) const;
 
 private:
     unsigned char at(int x, int y) const;
