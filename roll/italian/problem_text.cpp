@@ -244,6 +244,11 @@ std::string filled(std::string_view words, Facts facts)
         if (open == std::string_view::npos)
             break;
         const std::size_t close = words.find('}', open);
+        // Words that a translator left with an unclosed brace show it as it stands.
+        if (close == std::string_view::npos) {
+            text += words.substr(open);
+            break;
+        }
         const std::string_view name = words.substr(open + 1, close - open - 1);
         const auto fact = std::find_if(facts.begin(), facts.end(),
                                        [&](const auto& fact) { return fact.first == name; });

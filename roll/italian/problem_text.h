@@ -58,7 +58,8 @@ std::string sentenceFor(const codes::CodeFault& fault);
 std::string sentenceFor(const UnofferedNote& note);
 
 // Words with each {name} put in its fact's place, all at once (a fact that holds braces stays as
-// it is); a {name} without a fact is left out. A front end's own sentences are filled so too.
+// it is); a {name} without a fact is left out, and a brace that nothing closes stays as text. A
+// front end's own sentences are filled so too.
 using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
 std::string filled(std::string_view words, Facts facts);
 
