@@ -38,6 +38,7 @@ struct CommandProblem {
         CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
         NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
         CodeTextWarning,   // texts[0]: the file; texts[1]: what the text holds that may be wrong
+        CodeWarning,       // texts[0]: what the typed codes hold that may be wrong
         BothFromStandardInput,  // --names - beside --codes -
         // The output. texts[0]: the file (none for standard output); texts[1]: the reason.
         WriteFailed,
