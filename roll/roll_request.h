@@ -21,6 +21,7 @@ struct Batch {
     std::vector<std::string> generations;
     long count = 1;
     std::optional<std::uint64_t> seed;  // without it, a front end draws one from the system
+    bool operator==(const Batch&) const = default;
 };
 
 // Exactly the characters of codes, in their order. A code's part that names no offered value takes
@@ -30,6 +31,7 @@ struct CodeList {
     std::optional<std::string> clan;
     std::optional<std::string> generation;
     std::optional<std::string> unchecked;  // the first code typed without its check symbol
+    bool operator==(const CodeList&) const = default;
 };
 
 // The characters of the codes that a text holds, as it is read; their parts take clan and
@@ -37,6 +39,7 @@ struct CodeList {
 struct CodeText {
     std::optional<std::string> clan;
     std::optional<std::string> generation;
+    bool operator==(const CodeText&) const = default;
 };
 
 using RollRequest = std::variant<Batch, CodeList, CodeText>;
