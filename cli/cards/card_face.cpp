@@ -1,8 +1,8 @@
 #include "card_face.h"
 
 #include "generator/npc_persona.h"
-#include "screens/plain_label.h"
 #include "screens/print_layout_screen.h"
+#include "text/closed_directions.h"
 
 #include <QApplication>
 #include <QPaintDevice>
@@ -106,7 +106,9 @@ void CardFace::drawLine(QPainter& painter, const Type& type, const QRect& box,
         return;
     // Shortened before the isolate is closed, so that the ellipsis stays inside it, after the
     // text's end in its own direction.
-    const QString line = caption + kFirstStrongIsolate + withDirectionsClosed(onOneLine(text));
+    const QString line =
+        caption + kFirstStrongIsolate +
+        QString::fromStdU32String(text::withDirectionsClosed(onOneLine(text).toStdU32String()));
     const QString shown =
         type.metrics.elidedText(line, Qt::ElideRight, box.width(), Qt::TextSingleLine) +
         kPopDirectionalIsolate;
