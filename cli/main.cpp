@@ -283,6 +283,10 @@ int main(int argc, char** argv)
     }
     if (const auto note = roll::unofferedNote(options.request))
         tell(roll::italian::sentenceFor(*note));
+    if (const auto warning = roll::uncheckedCodeWarning(options.request))
+        tell(roll::italian::sentenceFor(
+            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CodeWarning,
+                                          {roll::italian::sentenceFor(*warning)}}));
     std::unique_ptr<FileSource> codeSource;
     std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {

@@ -90,7 +90,10 @@ const std::array<OptionRow, 12>& optionRows()
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi",
          kBatch},
-        {{u"code"_s}, "CODICE", "rifà il personaggio di quel codice (si può ripetere)",
+        {{u"code"_s},
+         "CODICE",
+         "rifà il personaggio di quel codice; anche più d'uno, separati da virgole, e si può "
+         "ripetere; un codice senza il simbolo di controllo si legge, con un avviso",
          kCodes, kCodes, true},
         {{u"codes"_s},
          "FILE",

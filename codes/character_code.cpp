@@ -166,7 +166,7 @@ CodeReading readCode(std::string_view text)
     if (code.generation >= 10 && code.generation < kUnofferedGeneration) {
         return {std::nullopt, {CodeFault::Kind::UnusedGeneration, {}, code.generation}};
     }
-    return {code, {}};
+    return {code, {}, check >= 0};
 }
 
 }  // namespace crepomante::codes

@@ -79,7 +79,8 @@ struct CodeFault {
 
 struct CodeReading {
     std::optional<CharacterCode> code;
-    CodeFault fault;  // when there is no code
+    CodeFault fault;       // when there is no code
+    bool checked = false;  // the code came with its check symbol, which matched
 };
 
 // Reads a code back, as people type it: case does not matter, hyphens, en and em dashes and blanks

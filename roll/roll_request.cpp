@@ -2,6 +2,7 @@
 
 #include "codes/seed_mixing.h"
 #include "roll/setting_values.h"
+#include "text/blanks.h"
 
 #include <charconv>
 #include <string_view>
@@ -118,25 +119,52 @@ std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting set
     return problem;
 }
 
+// The codes that one typed text holds: itself, or the parts of a comma list, as the page reads
+// its field. A part of a list may have blanks around it, and an empty part holds no code.
+std::vector<std::string_view> typedCodesOf(std::string_view text)
+{
+    if (text.find(',') == std::string_view::npos)
+        return {text};
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = text;;) {
+        const std::size_t comma = rest.find(',');
+        if (const std::string_view part = text::trimmedBlanks(rest.substr(0, comma)); !part.empty())
+            parts.push_back(part);
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    return parts;
+}
+
 Outcome<RollRequest> codeListOf(const RequestTexts& texts, std::vector<std::string> clans,
                                 std::vector<std::string> generations)
 {
     if (auto problem = codeRunProblem(texts, CodeSource::Typed, clans.size(), generations.size()))
         return *problem;
     CodeList list;
-    for (const std::string& text : texts.codes) {
-        codes::CodeReading read = codes::readCode(text);
-        if (!read.code) {
-            Problem problem{Problem::Kind::BadCode};
-            problem.text = text;
-            problem.fault = std::move(read.fault);
-            return problem;
+    for (const std::string& typed : texts.codes) {
+        std::vector<std::string_view> typedCodes = typedCodesOf(typed);
+        // A list of nothing but commas and blanks is a code of no symbols, told as typed.
+        const bool noCode = typedCodes.empty();
+        if (noCode)
+            typedCodes.emplace_back();
+        for (const std::string_view text : typedCodes) {
+            codes::CodeReading read = codes::readCode(text);
+            if (!read.code) {
+                Problem problem{Problem::Kind::BadCode};
+                problem.text = noCode ? std::string_view(typed) : text;
+                problem.fault = std::move(read.fault);
+                return problem;
+            }
+            for (const Setting setting : {Setting::Clan, Setting::Generation})
+                if (auto problem = partProblem(*read.code, setting,
+                                               setting == Setting::Clan ? clans : generations))
+                    return *problem;
+            if (!read.checked && !list.unchecked)
+                list.unchecked = std::string(text);
+            list.codes.push_back(*read.code);
         }
-        for (const Setting setting : {Setting::Clan, Setting::Generation})
-            if (auto problem = partProblem(*read.code, setting,
-                                           setting == Setting::Clan ? clans : generations))
-                return *problem;
-        list.codes.push_back(*read.code);
     }
     list.clan = onlyText(clans);
     list.generation = onlyText(generations);
@@ -203,6 +231,16 @@ std::optional<long> characterCount(const RollRequest& request)
     if (const auto* list = std::get_if<CodeList>(&request))
         return static_cast<long>(list->codes.size());
     return std::nullopt;
+}
+
+std::optional<Problem> uncheckedCodeWarning(const RollRequest& request)
+{
+    const auto* list = std::get_if<CodeList>(&request);
+    if (!list || !list->unchecked)
+        return std::nullopt;
+    Problem problem{Problem::Kind::UncheckedCode};
+    problem.text = *list->unchecked;
+    return problem;
 }
 
 bool repeats(const RollRequest& request)

@@ -21,6 +21,7 @@ struct Batch {
     std::vector<std::string> generations;
     long count = 1;
     std::optional<std::uint64_t> seed;  // without it, a front end draws one from the system
+    bool operator==(const Batch&) const = default;
 };
 
 // Exactly the characters of codes, in their order. A code's part that names no offered value takes
@@ -29,6 +30,8 @@ struct CodeList {
     std::vector<codes::CharacterCode> codes;
     std::optional<std::string> clan;
     std::optional<std::string> generation;
+    std::optional<std::string> unchecked;  // the first code typed without its check symbol
+    bool operator==(const CodeList&) const = default;
 };
 
 // The characters of the codes that a text holds, as it is read; their parts take clan and
@@ -36,13 +39,14 @@ struct CodeList {
 struct CodeText {
     std::optional<std::string> clan;
     std::optional<std::string> generation;
+    bool operator==(const CodeText&) const = default;
 };
 
 using RollRequest = std::variant<Batch, CodeList, CodeText>;
 
 // What a front end was given, each text as typed: one text of a setting for each time it was
-// given (a list, a range or "tutti" in it), a count and a seed where given, the codes typed one
-// by one, and whether the codes come from a text.
+// given (a list, a range or "tutti" in it), a count and a seed where given, the codes as typed
+// (each text one code or a comma list of them), and whether the codes come from a text.
 struct RequestTexts {
     std::vector<std::string> clans;
     std::vector<std::string> generations;
@@ -65,6 +69,10 @@ std::vector<std::string_view> textsOf(const RollRequest& request, Setting settin
 
 // How many characters the request rolls; nothing for a codes text, which tells only at its end.
 std::optional<long> characterCount(const RollRequest& request);
+
+// The warning for codes typed without their check symbol, whose typing errors cannot be seen: one
+// for the run, naming the first such code. Nothing for a codes text, whose reader tells its own.
+std::optional<Problem> uncheckedCodeWarning(const RollRequest& request);
 
 // Whether the same request rolls the same characters again: a seeded batch, or codes.
 bool repeats(const RollRequest& request);

@@ -1,5 +1,8 @@
 #include "plain_label.h"
 
+#include "text/closed_directions.h"
+#include "text/turning_controls.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -46,74 +49,23 @@ qsizetype openingEnd(const QString& text, qsizetype wanted)
     return next < 0 ? window : next;
 }
 
-bool isEmbedding(char16_t c)
-{
-    return c >= 0x202A && c <= 0x202E && c != 0x202C;
-}
-
-bool isIsolate(char16_t c)
-{
-    return c >= 0x2066 && c <= 0x2068;
-}
-
-constexpr char16_t kPopDirectionalFormatting = 0x202C;
-constexpr char16_t kPopDirectionalIsolate = 0x2069;
-
 bool holdsDirectionControl(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-    });
+    // Every direction control lies in the Basic Multilingual Plane: a UTF-16 unit is one.
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return text::isDirectionControl(c.unicode()); });
 }
 
-}  // namespace
-
+// The one rule of text/, on code points; a text is converted only when it holds a control to
+// close, so that every other is drawn exactly as QLabel draws it.
 QString withDirectionsClosed(const QString& text)
 {
     if (!holdsDirectionControl(text))
         return text;
-    // The openers not yet closed, innermost last, and every control that is left out. As the
-    // bidirectional algorithm pairs them: a closing PDF pairs with the innermost opener if that is
-    // an embedding or override; a PDI with the innermost isolate, closing any embedding opened
-    // after it (left out here, since it closes nothing of its own).
-    QVarLengthArray<qsizetype, 16> open;
-    QVarLengthArray<qsizetype, 16> dropped;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (isEmbedding(c) || isIsolate(c)) {
-            open.append(i);
-        } else if (c == kPopDirectionalFormatting) {
-            if (!open.isEmpty() && isEmbedding(text[open.back()].unicode()))
-                open.removeLast();
-            else
-                dropped.append(i);
-        } else if (c == kPopDirectionalIsolate) {
-            const auto isolate = std::find_if(open.rbegin(), open.rend(), [&](qsizetype at) {
-                return isIsolate(text[at].unicode());
-            });
-            if (isolate == open.rend()) {
-                dropped.append(i);
-                continue;
-            }
-            const qsizetype kept = open.size() - (isolate - open.rbegin()) - 1;
-            for (qsizetype unclosed = kept + 1; unclosed < open.size(); ++unclosed)
-                dropped.append(open[unclosed]);
-            open.resize(kept);
-        }
-    }
-    dropped.append(open.constBegin(), open.size());
-    std::sort(dropped.begin(), dropped.end());
-    QString closed;
-    closed.reserve(text.size() - dropped.size());
-    qsizetype from = 0;
-    for (const qsizetype at : dropped) {
-        closed += QStringView(text).sliced(from, at - from);
-        from = at + 1;
-    }
-    closed += QStringView(text).sliced(from);
-    return closed;
+    return QString::fromStdU32String(text::withDirectionsClosed(text.toStdU32String()));
 }
+
+}  // namespace
 
 PlainLabel::PlainLabel(QWidget* parent)
     : QLabel(parent)

@@ -6,12 +6,6 @@ class QPainter;
 
 namespace crepomante {
 
-// The text with every bidirectional embedding, override or isolate (U+202A to U+202E, U+2066 to
-// U+2069) that it does not close itself left out, and so is every closing one that closes nothing
-// of its own: what is left turns around only inside its own pairs, never what follows the text
-// where it is drawn. A text without such controls comes back as it is.
-QString withDirectionsClosed(const QString& text);
-
 // The program's label: plain text only (a text that looks like markup shows as typed and loads
 // nothing), top-left aligned whatever the direction of its text, wrapped at word boundaries, on
 // an opaque background.
@@ -21,7 +15,8 @@ QString withDirectionsClosed(const QString& text);
 // only as far as the box shows it and asks for no more room than the box it has, so it costs a
 // paint or a size hint about what a name does. Shorter texts are drawn by QLabel itself, except
 // one holding U+009C, which QLabel would cut short, and one holding a direction control, which
-// is drawn withDirectionsClosed, so that "Ab\u202Ecd" never shows its end reversed.
+// is drawn with its directions closed (text/closed_directions.h), so that "Ab\u202Ecd" never
+// shows its end reversed.
 class PlainLabel : public QLabel {
     Q_OBJECT
 

@@ -2,8 +2,8 @@
 
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
-#include "screens/plain_label.h"
 #include "screens/print_layout_screen.h"
+#include "text/closed_directions.h"
 
 #include <QApplication>
 #include <QPaintDevice>
@@ -172,9 +172,10 @@ void CardFace::drawLine(QPainter& painter, const Place& place, const Type& capti
     if (source == Source::Program) {
         shown = textType.metrics.elidedText(text, Qt::ElideRight, width, Qt::TextSingleLine);
     } else {
-        shown = textType.metrics.elidedText(kLeftToRightEmbedding +
-                                                withDirectionsClosed(onOneLine(text)),
-                                            Qt::ElideRight, width, Qt::TextSingleLine);
+        shown = textType.metrics.elidedText(
+            kLeftToRightEmbedding + QString::fromStdU32String(text::withDirectionsClosed(
+                                        onOneLine(text).toStdU32String())),
+            Qt::ElideRight, width, Qt::TextSingleLine);
         if (shown.startsWith(kLeftToRightEmbedding) && QStringView(shown).sliced(1).isRightToLeft())
             shown[0] = kRightToLeftEmbedding;
         shown += kPopDirectionalFormatting;

@@ -84,7 +84,9 @@ constexpr auto kProblems = std::to_array<Row>({
     {Kind::CodeTextIsPdf, {}, {},
      "è un PDF: i codici si leggono dal suo testo, per esempio con "
      "pdftotext FILE - | crepomante-roll --codes -"},
-    {Kind::UncheckedCode, {}, {},
+    {Kind::UncheckedCode, {}, CodeSource::Typed,
+     "il codice {testo} non ha il simbolo di controllo: un errore di battitura non si vedrebbe"},
+    {Kind::UncheckedCode, {}, CodeSource::Text,
      "riga {riga}: il codice {testo} non ha il simbolo di controllo: un errore di battitura non "
      "si vedrebbe"},
     {Kind::NamesUnreadable, {}, {}, "{motivo}"},
@@ -131,6 +133,7 @@ constexpr auto kCommandProblems = std::to_array<std::pair<Command, std::string_v
     {Command::CodeTextRefused, "--codes {testo}: {motivo}"},
     {Command::NamesFileRefused, "--names {testo}: {motivo}"},
     {Command::CodeTextWarning, "attenzione: --codes {testo}: {motivo}"},
+    {Command::CodeWarning, "attenzione: {frase}"},
     {Command::BothFromStandardInput,
      "--names - e --codes - non possono leggere entrambi l'entrata standard"},
     {Command::CardsModuleMissing, "le schede in PDF non sono disponibili: manca {nome}"},
@@ -244,6 +247,11 @@ std::string filled(std::string_view words, Facts facts)
         if (open == std::string_view::npos)
             break;
         const std::size_t close = words.find('}', open);
+        // Words that a translator left with an unclosed brace show it as it stands.
+        if (close == std::string_view::npos) {
+            text += words.substr(open);
+            break;
+        }
         const std::string_view name = words.substr(open + 1, close - open - 1);
         const auto fact = std::find_if(facts.begin(), facts.end(),
                                        [&](const auto& fact) { return fact.first == name; });
@@ -288,7 +296,8 @@ std::string sentenceFor(const CommandProblem& problem)
                           {"opzione", text(0)},
                           {"nome", text(0)},
                           {"elenco", text(1)},
-                          {"motivo", text(1)}});
+                          {"motivo", text(1)},
+                          {"frase", text(0)}});
 }
 
 std::string sentenceFor(const codes::CodeFault& fault)

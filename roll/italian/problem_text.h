@@ -38,6 +38,7 @@ struct CommandProblem {
         CodeTextRefused,   // texts[0]: the file; texts[1]: what is wrong with its text
         NamesFileRefused,  // texts[0]: the file; texts[1]: what is wrong with it
         CodeTextWarning,   // texts[0]: the file; texts[1]: what the text holds that may be wrong
+        CodeWarning,       // texts[0]: what the typed codes hold that may be wrong
         BothFromStandardInput,  // --names - beside --codes -
         // The output. texts[0]: the file (none for standard output); texts[1]: the reason.
         WriteFailed,
@@ -58,7 +59,8 @@ std::string sentenceFor(const codes::CodeFault& fault);
 std::string sentenceFor(const UnofferedNote& note);
 
 // Words with each {name} put in its fact's place, all at once (a fact that holds braces stays as
-// it is); a {name} without a fact is left out. A front end's own sentences are filled so too.
+// it is); a {name} without a fact is left out, and a brace that nothing closes stays as text. A
+// front end's own sentences are filled so too.
 using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
 std::string filled(std::string_view words, Facts facts);
 

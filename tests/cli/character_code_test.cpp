@@ -145,7 +145,9 @@ TEST(RollerCodes, PartsNameTheClanAndGenerationOfEverySheet)
 
 struct Spelling {
     const char* name;
-    std::string code;
+    std::vector<std::string> typed;  // each a --code value
+    std::size_t characters;          // each the canonical code's character
+    std::string unchecked;           // as the one warning quotes it; "" for none
 };
 
 void PrintTo(const Spelling& row, std::ostream* os)
@@ -167,24 +169,47 @@ TEST_P(CodeSpellingTest, RollsTheSameCharacterAndShowsTheCodeGrouped)
     EXPECT_EQ(sheets[0]["clan"], "Brujah");
     EXPECT_EQ(sheets[0]["generation"], "14");
 
-    const RollerRun spelled = runRoller({"--code", GetParam().code, "--format", "json"});
+    std::vector<std::string> arguments = {"--format", "json"};
+    for (const std::string& typed : GetParam().typed)
+        arguments.insert(arguments.end(), {"--code", typed});
+    const RollerRun spelled = runRoller(arguments);
     EXPECT_EQ(spelled.exitStatus, 0) << spelled.err;
-    EXPECT_EQ(spelled.out, canonical.out);
+    std::string expected;
+    for (std::size_t i = 0; i < GetParam().characters; ++i)
+        expected += canonical.out;
+    EXPECT_EQ(spelled.out, expected);
+    EXPECT_EQ(spelled.err, GetParam().unchecked.empty()
+                               ? ""
+                               : "crepomante-roll: attenzione: il codice \"" +
+                                     GetParam().unchecked +
+                                     "\" non ha il simbolo di controllo: un errore di battitura "
+                                     "non si vedrebbe\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roller, CodeSpellingTest,
-    testing::Values(Spelling{"grouped", kCanonical},
-                    Spelling{"without_the_check_group_as_printed_before", "01AB-CD0E-1FGH1"},
-                    Spelling{"en_dashes", "01AB\u2013CD0E\u20131FGH1\u2013H"},
-                    Spelling{"lower_case", "01ab-cd0e-1fgh1-h"},
-                    Spelling{"mixed_case", "01aB-Cd0e-1FgH1"},
-                    Spelling{"without_hyphens", "01ABCD0E1FGH1"},
-                    Spelling{"blanks_for_hyphens", "01AB CD0E 1FGH1"},
-                    Spelling{"tabs_and_blanks_around", "\t 01AB-CD0E-1FGH1  "},
-                    Spelling{"other_grouping", "0-1-A-B-C-D-0-E-1-F-G-H-1"},
-                    Spelling{"i_and_l_read_as_one", "0IAB-CD0E-lFGHL"},
-                    Spelling{"o_reads_as_zero", "o1AB-CDOE-1FGH1"}),
+    testing::Values(
+        Spelling{"grouped", {kCanonical}, 1, ""},
+        Spelling{
+            "without_the_check_group_as_printed_before", {"01AB-CD0E-1FGH1"}, 1, "01AB-CD0E-1FGH1"},
+        Spelling{"en_dashes", {"01AB\u2013CD0E\u20131FGH1\u2013H"}, 1, ""},
+        Spelling{"lower_case", {"01ab-cd0e-1fgh1-h"}, 1, ""},
+        Spelling{"mixed_case", {"01aB-Cd0e-1FgH1"}, 1, "01aB-Cd0e-1FgH1"},
+        Spelling{"without_hyphens", {"01ABCD0E1FGH1"}, 1, "01ABCD0E1FGH1"},
+        Spelling{"blanks_for_hyphens", {"01AB CD0E 1FGH1"}, 1, "01AB CD0E 1FGH1"},
+        Spelling{"tabs_and_blanks_around", {"\t 01AB-CD0E-1FGH1  "}, 1, "\\x09 01AB-CD0E-1FGH1  "},
+        Spelling{"other_grouping", {"0-1-A-B-C-D-0-E-1-F-G-H-1"}, 1, "0-1-A-B-C-D-0-E-1-F-G-H-1"},
+        Spelling{"i_and_l_read_as_one", {"0IAB-CD0E-lFGHL"}, 1, "0IAB-CD0E-lFGHL"},
+        Spelling{"o_reads_as_zero", {"o1AB-CDOE-1FGH1"}, 1, "o1AB-CDOE-1FGH1"},
+        Spelling{"comma_list_is_repeated_options", {kCanonical + "," + kCanonical}, 2, ""},
+        Spelling{"comma_list_with_blanks_and_an_empty_part",
+                 {kCanonical + " , ,\t01ab-cd0e-1fgh1-h,"},
+                 2,
+                 ""},
+        Spelling{"lists_and_repeated_options_mixed_warn_once_for_the_first_unchecked",
+                 {kCanonical + ",01AB CD0E 1FGH1", "0-1-A-B-C-D-0-E-1-F-G-H-1," + kCanonical},
+                 4,
+                 "01AB CD0E 1FGH1"}),
     [](const testing::TestParamInfo<Spelling>& info) { return std::string(info.param.name); });
 
 TEST(RollerCodes, UnofferedPartsTakeTheTextGivenBesideThem)

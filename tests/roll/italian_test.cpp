@@ -52,6 +52,34 @@ TEST(SystemErrorText, NoReasonIsTheSystemsEnglish)
         EXPECT_NE(systemErrorText(error), std::strerror(error)) << error;
 }
 
+struct Filling {
+    const char* name;
+    const char* words;
+    const char* text;
+};
+
+void PrintTo(const Filling& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class FilledTest : public testing::TestWithParam<Filling> {};
+
+// The same two facts for every row: one plain, one that looks like a name itself.
+TEST_P(FilledTest, PutsEachFactInItsPlace)
+{
+    EXPECT_EQ(filled(GetParam().words, {{"riga", "3"}, {"testo", "{riga}"}}), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FilledTest,
+    testing::Values(
+        Filling{"each_name_takes_its_fact", "riga {riga}: {riga}", "riga 3: 3"},
+        Filling{"a_fact_holding_braces_stays_as_it_is", "{testo} e {riga}", "{riga} e 3"},
+        Filling{"a_name_without_a_fact_is_left_out", "a{motivo}b", "ab"},
+        Filling{"an_unclosed_brace_stays_as_text", "riga {riga}: {testo", "riga 3: {testo"}),
+    rowName);
+
 std::optional<std::string> noteOf(std::vector<std::string> clans)
 {
     const RollRequest request = Batch{std::move(clans), {"9"}};

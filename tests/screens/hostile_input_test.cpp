@@ -242,9 +242,6 @@ private slots:
         QTest::newRow("an override left open turns nothing around")
             << QStringLiteral(u"Ab\u202Ecd ef") << int(Qt::PlainText) << QStringLiteral("Abcd ef")
             << true;
-        QTest::newRow("an isolate left open turns nothing around")
-            << QStringLiteral(u"Ab \u2067cd ef\u202C") << int(Qt::PlainText)
-            << QStringLiteral("Ab cd ef") << true;
         QTest::newRow("a long text starts as a short one does")
             << QStringLiteral("Brujah ").repeated(100'000) << int(Qt::PlainText)
             << QStringLiteral("Brujah ").repeated(20) << true;

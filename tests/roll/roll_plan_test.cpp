@@ -1,0 +1,118 @@
+// Which character comes where in a run: a batch's characters with the texts their seeds pick and
+// the codes that rebuild them, a code list as it is, and a codes text as it is read.
+#include "codes/seed_mixing.h"
+#include "roll/roll_plan.h"
+#include "tests/support/named_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crepomante::roll {
+namespace {
+
+// What a planned character is, as it would be written: its texts and its grouped code.
+struct Planned {
+    std::string clan;
+    std::string generation;
+    std::string code;
+    bool operator==(const Planned&) const = default;
+};
+
+void PrintTo(const Planned& planned, std::ostream* os)
+{
+    *os << planned.clan << " " << planned.generation << " " << planned.code;
+}
+
+codes::CharacterCode codeOf(std::string_view text)
+{
+    return *codes::readCode(text).code;
+}
+
+struct Crowd {
+    const char* name;
+    RollRequest request;
+    std::string codeText;  // for a CodeText request
+    std::vector<Planned> characters;
+    std::optional<Problem::Kind> problem;  // what stops the run after them
+};
+
+void PrintTo(const Crowd& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RollPlanTest : public testing::TestWithParam<Crowd> {};
+
+TEST_P(RollPlanTest, GivesEachCharacterInItsPlaceThenEnds)
+{
+    const Crowd& run = GetParam();
+    const codes::NameSource names(codes::NameSource::Kind::BuiltIn);
+    StringSource source(run.codeText);
+    CodeTextReader reader(source);
+    const auto* batch = std::get_if<Batch>(&run.request);
+    RollPlan plan(run.request, batch ? *batch->seed : 0, names, &reader);
+
+    std::vector<Planned> planned;
+    while (const std::optional<PlannedCharacter> character = plan.next())
+        planned.push_back({std::string(character->clanText), std::string(character->generationText),
+                           std::string(codes::textOf(codes::groupedCode(character->code)))});
+    EXPECT_EQ(planned, run.characters);
+    EXPECT_FALSE(plan.next()) << "an ended run stays ended";
+    ASSERT_EQ(plan.problem().has_value(), run.problem.has_value());
+    if (run.problem) {
+        EXPECT_EQ(plan.problem()->kind, *run.problem);
+    }
+    if (!std::holds_alternative<CodeText>(run.request)) {
+        EXPECT_EQ(plan.size(), static_cast<long>(run.characters.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RollPlanTest,
+    testing::Values(
+        // As crepomante-roll --clan Brujah --clan Lasombra --generation 9 --generation 4
+        // --count 6 --seed piano writes them: a code records the picked texts' places.
+        Crowd{"batch_takes_the_texts_its_seeds_pick",
+              Batch{{"Brujah", "Lasombra"}, {"9", "4"}, 6, codes::batchSeedOf("piano")},
+              "",
+              {{"Brujah", "4", "1YD7-JAQ3-ZYW0P-9"},
+               {"Brujah", "4", "1W6E-W2X4-T56G5-P"},
+               {"Brujah", "4", "1ZT2-N4GC-YYW5D-V"},
+               {"Lasombra", "4", "FYZY-9A95-G9GNY-W"},
+               {"Brujah", "4", "1Z1Y-WS9C-9MMSB-M"},
+               {"Brujah", "9", "0PY0-Q98C-90QYD-G"}},
+              std::nullopt},
+        Crowd{"code_list_as_it_is_repeats_kept",
+              CodeList{{codeOf("E1AB-CD0E-1FGH1-9"), codeOf("0NQ1-B1P1-KQ8NR-6"),
+                        codeOf("E1AB-CD0E-1FGH1-9")},
+                       "Lasombra",
+                       std::nullopt},
+              "",
+              {{"Lasombra", "14", "E1AB-CD0E-1FGH1-9"},
+               {"Brujah", "9", "0NQ1-B1P1-KQ8NR-6"},
+               {"Lasombra", "14", "E1AB-CD0E-1FGH1-9"}},
+              std::nullopt},
+        Crowd{"codes_text_in_the_order_read",
+              CodeText{"Lasombra", std::nullopt},
+              "Stasera 0NQ1-B1P1-KQ8NR-6 e\nE1AB-CD0E-1FGH1-9, poi 28R8-FWMK-1QVJH\n",
+              {{"Brujah", "9", "0NQ1-B1P1-KQ8NR-6"},
+               {"Lasombra", "14", "E1AB-CD0E-1FGH1-9"},
+               {"Gangrel", "12", "28R8-FWMK-1QVJH-Y"}},
+              std::nullopt},
+        Crowd{"codes_text_stops_at_a_code_without_its_text",
+              CodeText{},
+              "0NQ1-B1P1-KQ8NR-6\nE1AB-CD0E-1FGH1-9\n0NQ1-B1P1-KQ8NR-6\n",
+              {{"Brujah", "9", "0NQ1-B1P1-KQ8NR-6"}},
+              Problem::Kind::CodePartWithoutText},
+        Crowd{"codes_text_without_a_code",
+              CodeText{},
+              "nessun codice qui\n",
+              {},
+              Problem::Kind::NoCodeInText}),
+    rowName);
+
+}  // namespace
+}  // namespace crepomante::roll
