@@ -33,7 +33,7 @@ def main():
         p = statistics.median(pair[0][i] for pair in pairs)
         y = statistics.median(pair[1][i] for pair in pairs)
         ratios = sorted(pair[0][i] / pair[1][i] for pair in pairs)
-        print(f"{title}: program {p:.1f} {unit}, empty window {y:.1f} {unit}, "
+        print(f"{title}: program {p:.1f} {unit}, label window {y:.1f} {unit}, "
               f"ratio {statistics.median(ratios):.2f} (pairs {ratios[0]:.2f} to {ratios[-1]:.2f})")
 
     print(f"runs: {runs} of each, in turns, median")
