@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -88,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
 // brings besides (Noto Sans Mono with ghostscript or a printer driver, DejaVu with X), in which Qt
 // finds the letters that a face lacks. The folders are found by their files, not by asking
 // fontconfig, whose answer hangs on the machine's configuration and caches.
-const std::vector<std::string> kCardFaces = {"LiberationSans-Regular.ttf"};
+const std::vector<std::string> kCardFaces = {"LiberationSans-Regular.ttf",
+                                             "LiberationMono-Regular.ttf"};
 const std::vector<std::string> kFacesBesides = {"LiberationSans-Regular.ttf",
+                                                "LiberationMono-Regular.ttf",
                                                 "NotoSansMono-Regular.ttf", "DejaVuSans.ttf"};
 
 // The hash seeds of the runs: QT_HASH_SEED=0 fixes it (Qt 6.4 takes any number there for 0), and
@@ -152,7 +155,9 @@ TEST_F(RepeatableOnAnyMachine, ASeededRunIsTheSameBytesWhateverTheHashSeedAndThe
     ASSERT_EQ(roll("QT_HASH_SEED=0 " + fontsOf(kCardFaces), arguments, "alone.pdf"), 0);
     const std::string alone = contentsOf(path("alone.pdf"));
     ASSERT_FALSE(alone.empty());
-    EXPECT_EQ(readEmbeddedFonts(path("alone.pdf")), std::vector<std::string>{"LiberationSans"});
+    std::vector<std::string> faces = readEmbeddedFonts(path("alone.pdf"));
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(faces, (std::vector<std::string>{"LiberationMono", "LiberationSans"}));
 
     const std::vector<std::string> besides =
         rollUnderEveryHashSeed(fontsOf(kFacesBesides), arguments);
@@ -161,14 +166,15 @@ TEST_F(RepeatableOnAnyMachine, ASeededRunIsTheSameBytesWhateverTheHashSeedAndThe
 }
 
 // Letters that only other families have (a chess king, an isolate the name closes itself) take
-// faces of those: three faces, which random hash seeds would write in any of six orders.
+// faces of those: four faces with the code's, which random hash seeds would write in any of 24
+// orders.
 TEST_F(RepeatableOnAnyMachine, ANameInThreeFacesIsTheSameBytesWhateverTheHashSeed)
 {
     writeFile(path("names.txt"), "Ada \u2654 \u2066Lo\u2069 Bianco\n");
     const std::vector<std::string> files = rollUnderEveryHashSeed(
         fontsOf(kFacesBesides),
         "--clan Brujah --generation 9 --seed lp --names '" + path("names.txt") + "'");
-    EXPECT_EQ(readEmbeddedFonts(path("run-0.pdf")).size(), 3U);
+    EXPECT_EQ(readEmbeddedFonts(path("run-0.pdf")).size(), 4U);
     ASSERT_FALSE(files.front().empty());
     for (std::size_t run = 1; run < files.size(); ++run)
         EXPECT_TRUE(files[run] == files.front()) << "run " << run << ", " << kHashSeeds[run];
