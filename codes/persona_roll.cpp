@@ -3,6 +3,7 @@
 #include "codes/seed_mixing.h"
 
 #include "codes/npc_lists.h"
+#include "generator/sheet_vocabulary.h"
 
 #include <string_view>
 
@@ -38,7 +39,7 @@ NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
         ring_ = std::make_shared<const NameRing>(fullNames_);
 }
 
-PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source)
+PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource& source)
 {
     if (source.kind() == NameSource::Kind::None)
         return {};
@@ -54,6 +55,13 @@ PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source)
     }
     choice.manner = jumpBucket(stream.next(), manners().size());
     choice.want = jumpBucket(stream.next(), wants().size());
+    if (clan < kOfferedClans.size()) {
+        const unsigned own = 1U << clan;
+        while ((clansNamedByManners()[choice.manner] & own) != 0)
+            choice.manner = jumpBucket(stream.next(), manners().size());
+        while ((clansNamedByWants()[choice.want] & own) != 0)
+            choice.want = jumpBucket(stream.next(), wants().size());
+    }
     return choice;
 }
 
@@ -64,15 +72,16 @@ NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source)
     return persona;
 }
 
-void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona)
+void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
+                     NpcPersona& persona)
 {
-    writeInto(choosePersona(seed, source), source, persona);
+    writeInto(choosePersona(seed, clan, source), source, persona);
 }
 
-NpcPersona rollPersona(std::uint64_t seed, const NameSource& source)
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source)
 {
     NpcPersona persona;
-    rollPersonaInto(seed, source, persona);
+    rollPersonaInto(seed, clan, source, persona);
     return persona;
 }
 

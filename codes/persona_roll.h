@@ -63,17 +63,23 @@ struct PersonaChoice {
 // it, which happens to each code with the new entries' share of the longer list. A names file's
 // name is its NameRing's pick for the draw, so it depends on the file's set of names, not on
 // their order, and a name added or taken away changes only the codes that get or had that name.
-PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source);
+//
+// clan is the code's clan part (CharacterCode::clan). A manner or a want that names that clan
+// (clansNamedByManners, clansNamedByWants) is drawn again from the stream's next outputs, the
+// manner's first, then the want's, until one names it not: a Nosferatu never "wants what only
+// the Nosferatu have". Every other code keeps its entries, and kUnofferedClan restricts nothing.
+PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource& source);
 
 // The entries that the choice names: the name (a given name and a surname, or the full name),
 // the manner and the want.
 NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source);
 
-// The name and hook that the seed fixes (choosePersona's entries).
-NpcPersona rollPersona(std::uint64_t seed, const NameSource& source);
+// The name and hook that the seed fixes for a character of the clan (choosePersona's entries).
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source);
 
 // The same, written over persona, whose strings keep their room: a long run rolls one persona
 // after another without allocating.
-void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona);
+void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
+                     NpcPersona& persona);
 
 }  // namespace crepomante::codes

@@ -62,7 +62,8 @@ bool DistinctScene::fits(const codes::PersonaChoice& choice) const
            !manners_.holds(choice.manner) && !wants_.holds(choice.want);
 }
 
-std::uint64_t DistinctScene::seedFor(std::uint64_t batchSeed, std::uint64_t k)
+std::uint64_t DistinctScene::seedFor(std::uint64_t batchSeed, std::uint64_t k,
+                                     std::span<const unsigned> clanParts)
 {
     if (names_.kind() == codes::NameSource::Kind::None)
         return codes::characterSeed(batchSeed, k);
@@ -70,7 +71,9 @@ std::uint64_t DistinctScene::seedFor(std::uint64_t batchSeed, std::uint64_t k)
     codes::PersonaChoice choice;
     for (std::uint64_t j = 0; j < kMostCandidates; ++j) {
         seed = codes::candidateSeed(batchSeed, k, j);
-        choice = codes::choosePersona(seed, names_);
+        const unsigned clan =
+            clanParts[codes::pickOf(seed, codes::kClanPickSalt, clanParts.size())];
+        choice = codes::choosePersona(seed, clan, names_);
         if (fits(choice))
             break;
     }

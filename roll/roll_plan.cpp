@@ -64,7 +64,8 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
     if (next_ >= batch.count)
         return std::nullopt;
     const long k = next_++;
-    const std::uint64_t seed = scene_.seedFor(batchSeed_, static_cast<std::uint64_t>(k));
+    const std::uint64_t seed =
+        scene_.seedFor(batchSeed_, static_cast<std::uint64_t>(k), clanParts_);
     const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, batch.clans.size());
     const std::size_t generation =
         codes::pickOf(seed, codes::kGenerationPickSalt, batch.generations.size());
@@ -90,7 +91,7 @@ std::optional<PlannedCharacter> RollPlan::next()
 bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
                    NpcPersona& persona)
 {
-    codes::rollPersonaInto(character.code.seed, names, persona);
+    codes::rollPersonaInto(character.code.seed, character.code.clan, names, persona);
     if (names.kind() == codes::NameSource::Kind::None)
         return false;
     bool changed = false;
