@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -298,6 +299,63 @@ TEST(ChoosePersona, RedrawsOnlyAHookThatNamesTheCharactersOwnClan)
     // The rule has work to do, and a hook about another clan stays.
     EXPECT_GT(redrawn, 100u);
     EXPECT_GT(namingAnother, 100u);
+}
+
+// The persona's rule as written once, every part drawn in the stream's order.
+PersonaChoice drawnInOrder(std::uint64_t seed, unsigned clan, const NameSource& source)
+{
+    SplitMix64 stream(mix64(seed ^ kPersonaSalt));
+    const std::uint64_t first = stream.next();
+    const std::uint64_t second = stream.next();
+    PersonaChoice choice;
+    if (source.kind() == NameSource::Kind::FullNames) {
+        choice.given = source.ring().nameOf(first);
+    } else {
+        choice.given = jumpBucket(first, givenNames().size());
+        choice.surname = jumpBucket(second, surnames().size());
+    }
+    choice.manner = jumpBucket(stream.next(), manners().size());
+    choice.want = jumpBucket(stream.next(), wants().size());
+    const std::string_view own = clan < kOfferedClans.size() ? kOfferedClans[clan] : "";
+    while (!own.empty() && mentions(manners()[choice.manner], own))
+        choice.manner = jumpBucket(stream.next(), manners().size());
+    while (!own.empty() && mentions(wants()[choice.want], own))
+        choice.want = jumpBucket(stream.next(), wants().size());
+    return choice;
+}
+
+// A batch asks for a candidate's parts in its own order and stops at the first that repeats:
+// whatever the order, each part is the one that the whole draw gives.
+TEST(PersonaDraw, GivesEachPartAsTheWholeDrawInAnyOrder)
+{
+    const std::vector<std::string> file = namesNumbered(14);
+    const NameSource builtIn;
+    const NameSource fromFile(NameSource::Kind::FullNames, file);
+    using Part = std::size_t (PersonaDraw::*)();
+    const std::array<Part, 4> parts = {&PersonaDraw::given, &PersonaDraw::surname,
+                                       &PersonaDraw::manner, &PersonaDraw::want};
+    std::vector<std::array<int, 4>> orders;
+    std::array<int, 4> order = {0, 1, 2, 3};
+    do
+        orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+    std::size_t redrawn = 0;
+    for (const std::uint64_t seed : seeds(5000)) {
+        for (unsigned clan = 0; clan <= kUnofferedClan; ++clan) {
+            for (const NameSource* source : {&builtIn, &fromFile}) {
+                const PersonaChoice whole = drawnInOrder(seed, clan, *source);
+                redrawn += whole != drawnInOrder(seed, kUnofferedClan, *source);
+                ASSERT_EQ(choosePersona(seed, clan, *source), whole) << seed << ' ' << clan;
+                for (const std::array<int, 4>& asked : orders) {
+                    PersonaDraw draw(seed, clan, *source);
+                    for (const int part : asked)
+                        (draw.*parts[static_cast<std::size_t>(part)])();
+                    ASSERT_EQ(draw.choice(), whole) << seed << ' ' << clan;
+                }
+            }
+        }
+    }
+    EXPECT_GT(redrawn, 10u);
 }
 
 TEST(ChoosePersona, NoNamesGiveNothing)

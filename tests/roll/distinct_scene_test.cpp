@@ -26,12 +26,14 @@ std::vector<codes::PersonaChoice> scene(std::uint64_t batchSeed, std::size_t cou
     DistinctScene distinct(names);
     std::vector<codes::PersonaChoice> choices;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t seed = distinct.seedFor(batchSeed, k, kSevenClans);
+        const DistinctScene::Seat seat = distinct.seatFor(batchSeed, k, kSevenClans);
         if (seeds)
-            seeds->push_back(seed);
+            seeds->push_back(seat.seed);
         const unsigned clan =
-            kSevenClans[codes::pickOf(seed, codes::kClanPickSalt, kSevenClans.size())];
-        choices.push_back(codes::choosePersona(seed, clan, names));
+            kSevenClans[codes::pickOf(seat.seed, codes::kClanPickSalt, kSevenClans.size())];
+        // The persona that the scene chose by is the one that the seed draws for its clan.
+        EXPECT_EQ(seat.persona, codes::choosePersona(seat.seed, clan, names)) << k;
+        choices.push_back(seat.persona);
     }
     return choices;
 }
