@@ -9,54 +9,38 @@
 
 namespace crepomante::codes {
 
-namespace {
-
-struct Point {
-    std::uint64_t at;
-    std::uint32_t owner;
-};
-
-}  // namespace
-
 NameRing::NameRing(std::span<const std::string> names)
     : names_(names.size())
-    , points_(names.size() * kPointsPerName)
+    , count_(names.size() * kPointsPerName)
 {
-    std::vector<Point> points;
-    points.reserve(points_);
+    points_.reserve(count_ + kCounted);
     for (std::size_t owner = 0; owner < names.size(); ++owner) {
         SplitMix64 stream(namePointsStart(names[owner]));
         for (int v = 0; v < kPointsPerName; ++v)
-            points.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
+            points_.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
     }
     // Two names on one point would otherwise be told apart by their places in the file.
-    std::sort(points.begin(), points.end(), [names](const Point& a, const Point& b) {
+    std::sort(points_.begin(), points_.end(), [names](const Point& a, const Point& b) {
         if (a.at != b.at)
             return a.at < b.at;
         const std::string_view first = names[a.owner];
         const std::string_view second = names[b.owner];
         return first != second ? first < second : a.owner < b.owner;
     });
-    at_.reserve(points_ + kCounted);
-    owner_.reserve(points_);
-    for (const Point& point : points) {
-        at_.push_back(point.at);
-        owner_.push_back(point.owner);
-    }
-    at_.resize(points_ + kCounted, std::numeric_limits<std::uint64_t>::max());
+    points_.resize(count_ + kCounted, Point{std::numeric_limits<std::uint64_t>::max(), 0});
     // Two to four points to a stretch of the circle: a probe's search reads a cache line or two.
-    const auto width = static_cast<unsigned>(std::bit_width(points_));
+    const auto width = static_cast<unsigned>(std::bit_width(count_));
     const unsigned bits = width > 3 ? width - 2 : 1;
     shift_ = 64 - bits;
     firstAt_.resize((std::size_t{1} << bits) + 1);
     std::size_t point = 0;
     for (std::size_t t = 0; t + 1 < firstAt_.size(); ++t) {
         const std::uint64_t start = static_cast<std::uint64_t>(t) << shift_;
-        while (point < points_ && at_[point] < start)
+        while (point < count_ && points_[point].at < start)
             ++point;
         firstAt_[t] = static_cast<std::uint32_t>(point);
     }
-    firstAt_.back() = static_cast<std::uint32_t>(points_);
+    firstAt_.back() = static_cast<std::uint32_t>(count_);
 }
 
 // The first point at or clockwise past probe, going round past the top of the circle. The
@@ -67,16 +51,16 @@ std::size_t NameRing::successor(std::uint64_t probe) const
     std::size_t point = firstAt_[stretch];
     const std::size_t end = firstAt_[stretch + 1];
     if (end - point <= kCounted) {
-        const std::uint64_t* at = at_.data() + point;
+        const Point* counted = points_.data() + point;
         std::size_t below = 0;
         for (std::size_t i = 0; i < kCounted; ++i)
-            below += at[i] < probe ? 1 : 0;
+            below += counted[i].at < probe ? 1 : 0;
         point += below;
     } else {
-        while (point < end && at_[point] < probe)
+        while (point < end && points_[point].at < probe)
             ++point;
     }
-    return point == points_ ? 0 : point;
+    return point == count_ ? 0 : point;
 }
 
 std::size_t NameRing::nameOf(std::uint64_t draw) const
@@ -87,12 +71,12 @@ std::size_t NameRing::nameOf(std::uint64_t draw) const
     for (int i = 0; i < kProbes; ++i) {
         const std::uint64_t probe = probes.next();
         const std::size_t point = successor(probe);
-        const std::uint64_t distance = at_[point] - probe;  // round the circle, modulo 2^64
+        const std::uint64_t distance = points_[point].at - probe;  // round the circle, modulo 2^64
         const bool nearer = distance < nearest;
         nearest = nearer ? distance : nearest;
         chosen = nearer ? point : chosen;
     }
-    return owner_[chosen];
+    return points_[chosen].owner;
 }
 
 }  // namespace crepomante::codes
