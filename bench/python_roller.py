@@ -8,7 +8,7 @@
 It is a plain port of what one such character takes: the seed mixing, the random source and the
 clock of a seeded roll, the band of generations 10 and 9, the Brujah's clan stage, the name and
 hook drawn from the built-in lists (read from codes/npc_lists.cpp) by jump consistent hashing,
-the candidate seeds that keep a scene free of repeats, the code with its check symbol and the
+drawn again where it names the character's own clan, the candidate seeds that keep a scene free of repeats, the code with its check symbol and the
 JSON line. The same bytes show it follows the same rules.
 """
 import json
@@ -183,10 +183,31 @@ def jump_bucket(key, n):
 PARTS = ('kGivenNames', 'kSurnames', 'kManners', 'kWants')
 
 
-def choice(seed, lists):
-    """The four entries' places that the seed's persona takes."""
+CLANS = ['Brujah', 'Gangrel', 'Toreador', 'Nosferatu', 'Malkavian', 'Ventrue', 'Tremere']
+BRUJAH = 0
+
+
+def names_clan(entry, clan):
+    """Whether the entry names the clan: its name in any case, not inside a longer word."""
+    return re.search(r'(?<![A-Za-z\x80-\U0010FFFF])' + clan + r'(?![A-Za-z\x80-\U0010FFFF])',
+                     entry, re.I) is not None
+
+
+def clans_named(lists):
+    """For the manners and the wants, the offered clans' places that each entry names."""
+    return {part: [{c for c, clan in enumerate(CLANS) if names_clan(entry, clan)}
+                   for entry in lists[part]] for part in ('kManners', 'kWants')}
+
+
+def choice(seed, clan, lists, named):
+    """The four entries' places that the seed's persona takes for a character of the clan: a
+    manner, then a want, that names the clan is drawn again from the stream's next outputs."""
     stream = SplitMix64(mix64(seed ^ PERSONA_SALT))
-    return tuple(jump_bucket(stream.next(), len(lists[part])) for part in PARTS)
+    places = [jump_bucket(stream.next(), len(lists[part])) for part in PARTS]
+    for p in (2, 3):
+        while clan in named[PARTS[p]][places[p]]:
+            places[p] = jump_bucket(stream.next(), len(lists[PARTS[p]]))
+    return tuple(places)
 
 
 def persona(places, lists):
@@ -207,13 +228,14 @@ def candidate_seed(batch, k, j):
 
 def scene_seeds(batch, count, lists):
     """Each character's first candidate seed whose persona shares no entry with the 99 before."""
+    named = clans_named(lists)
     recent = deque()
     taken = [Counter() for _ in PARTS]
     for k in range(count):
         j = 0
         while True:
             seed = candidate_seed(batch, k, j)
-            places = choice(seed, lists)
+            places = choice(seed, BRUJAH, lists, named)
             if not any(taken[p][i] for p, i in enumerate(places)):
                 break
             j += 1

@@ -36,13 +36,21 @@ public:
 private:
     std::size_t successor(std::uint64_t probe) const;
 
+    // A stretch of the circle holds two to four points on average: a probe counts the points
+    // below it among this many from its stretch's first, without a branch to mispredict, and
+    // searches only a stretch that holds more.
+    static constexpr std::size_t kCounted = 8;
+
     struct Point {
         std::uint64_t at;
         std::uint32_t owner;  // the index of its name
     };
 
     std::size_t names_ = 0;
-    std::vector<Point> points_;  // sorted; ties by the names' texts, so by no order
+    std::size_t count_ = 0;  // the points, without the kCounted past the top
+    // Sorted, ties by the names' texts, so by no order; then kCounted past the top of the
+    // circle, which no probe counts as below it.
+    std::vector<Point> points_;
     // firstAt_[t]: the first point at or past t << shift_, so that a probe's search starts a few
     // points before its own instead of searching the whole circle.
     std::vector<std::uint32_t> firstAt_;

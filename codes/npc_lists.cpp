@@ -14,8 +14,11 @@
 
 #include "codes/npc_lists.h"
 
+#include "generator/sheet_vocabulary.h"
+
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace crepomante::codes {
 
@@ -1581,6 +1584,50 @@ constexpr auto kWants = std::to_array<std::string_view>({
     "vuole un medico capace di ricucire una ferita antica",
 });
 
+bool isLetterByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    // A byte of a character beyond ASCII counts as a letter: in these lists they all are.
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool namesClan(std::string_view entry, std::string_view clan)
+{
+    for (std::size_t at = 0; at + clan.size() <= entry.size(); ++at) {
+        if (at > 0 && isLetterByte(entry[at - 1]))
+            continue;
+        const std::size_t end = at + clan.size();
+        if (end < entry.size() && isLetterByte(entry[end]))
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < clan.size(); ++i)
+            same = lowerAscii(entry[at + i]) == lowerAscii(clan[i]);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::uint8_t> clansNamedBy(std::span<const std::string_view> entries)
+{
+    static_assert(kOfferedClans.size() <= 8, "one bit a clan");
+    std::vector<std::uint8_t> named;
+    named.reserve(entries.size());
+    for (const std::string_view entry : entries) {
+        std::uint8_t bits = 0;
+        for (std::size_t clan = 0; clan < kOfferedClans.size(); ++clan)
+            if (namesClan(entry, kOfferedClans[clan]))
+                bits = static_cast<std::uint8_t>(bits | 1U << clan);
+        named.push_back(bits);
+    }
+    return named;
+}
+
 }  // namespace
 
 std::span<const std::string_view> womensNames()
@@ -1611,6 +1658,18 @@ std::span<const std::string_view> manners()
 std::span<const std::string_view> wants()
 {
     return kWants;
+}
+
+std::span<const std::uint8_t> clansNamedByManners()
+{
+    static const std::vector<std::uint8_t> named = clansNamedBy(kManners);
+    return named;
+}
+
+std::span<const std::uint8_t> clansNamedByWants()
+{
+    static const std::vector<std::uint8_t> named = clansNamedBy(kWants);
+    return named;
 }
 
 }  // namespace crepomante::codes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -30,5 +31,12 @@ std::span<const std::string_view> manners();
 
 // What a character is after ("Desiderio"), in the same form as manners().
 std::span<const std::string_view> wants();
+
+// The offered clans (kOfferedClans) that each entry of manners() and of wants() names, as bits
+// in that list's order (bit 0 Brujah ... bit 6 Tremere): a clan is named where its name stands
+// in the entry, in any letter case, not inside a longer word. Read from the entries once, so an
+// entry added later is known as soon as it is written.
+std::span<const std::uint8_t> clansNamedByManners();
+std::span<const std::uint8_t> clansNamedByWants();
 
 }  // namespace crepomante::codes

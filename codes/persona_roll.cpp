@@ -3,6 +3,7 @@
 #include "codes/seed_mixing.h"
 
 #include "codes/npc_lists.h"
+#include "generator/sheet_vocabulary.h"
 
 #include <string_view>
 
@@ -38,23 +39,90 @@ NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
         ring_ = std::make_shared<const NameRing>(fullNames_);
 }
 
-PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source)
+PersonaDraw::PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source)
+    : start_(mix64(seed ^ kPersonaSalt))
+    , clan_(clan)
+    , source_(source)
+{}
+
+bool PersonaDraw::namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const
 {
-    if (source.kind() == NameSource::Kind::None)
-        return {};
-    SplitMix64 stream(mix64(seed ^ kPersonaSalt));
-    const std::uint64_t first = stream.next();
-    const std::uint64_t second = stream.next();
-    PersonaChoice choice;
-    if (source.kind() == NameSource::Kind::FullNames) {
-        choice.given = source.ring().nameOf(first);
-    } else {
-        choice.given = jumpBucket(first, givenNames().size());
-        choice.surname = jumpBucket(second, surnames().size());
+    return clan_ < kOfferedClans.size() && (named[entry] >> clan_ & 1U) != 0;
+}
+
+std::size_t PersonaDraw::given()
+{
+    if (!givenDrawn_) {
+        givenDrawn_ = true;
+        switch (source_.kind()) {
+        case NameSource::Kind::BuiltIn:
+            drawn_.given = jumpBucket(output(1), givenNames().size());
+            break;
+        case NameSource::Kind::FullNames: drawn_.given = source_.ring().nameOf(output(1)); break;
+        case NameSource::Kind::None: break;
+        }
     }
-    choice.manner = jumpBucket(stream.next(), manners().size());
-    choice.want = jumpBucket(stream.next(), wants().size());
-    return choice;
+    return drawn_.given;
+}
+
+std::size_t PersonaDraw::surname()
+{
+    if (!surnameDrawn_) {
+        surnameDrawn_ = true;
+        if (source_.kind() == NameSource::Kind::BuiltIn)
+            drawn_.surname = jumpBucket(output(2), surnames().size());
+    }
+    return drawn_.surname;
+}
+
+std::size_t PersonaDraw::manner()
+{
+    if (!mannerDrawn_) {
+        mannerDrawn_ = true;
+        if (source_.kind() != NameSource::Kind::None) {
+            drawn_.manner = jumpBucket(output(3), manners().size());
+            while (namesOwnClan(clansNamedByManners(), drawn_.manner))
+                drawn_.manner = jumpBucket(output(nextRedraw_++), manners().size());
+        }
+    }
+    return drawn_.manner;
+}
+
+// The manner's redraws take the stream's outputs before the want's: a want drawn again waits
+// for the manner.
+std::size_t PersonaDraw::want()
+{
+    if (!wantDrawn_) {
+        wantDrawn_ = true;
+        if (source_.kind() != NameSource::Kind::None) {
+            drawn_.want = jumpBucket(output(4), wants().size());
+            if (namesOwnClan(clansNamedByWants(), drawn_.want)) {
+                manner();
+                while (namesOwnClan(clansNamedByWants(), drawn_.want))
+                    drawn_.want = jumpBucket(output(nextRedraw_++), wants().size());
+            }
+        }
+    }
+    return drawn_.want;
+}
+
+PersonaChoice PersonaDraw::choice()
+{
+    given();
+    surname();
+    manner();
+    want();
+    return drawn_;
+}
+
+PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource& source)
+{
+    return PersonaDraw(seed, clan, source).choice();
+}
+
+void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona)
+{
+    writeInto(choice, source, persona);
 }
 
 NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source)
@@ -64,15 +132,16 @@ NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source)
     return persona;
 }
 
-void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona)
+void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
+                     NpcPersona& persona)
 {
-    writeInto(choosePersona(seed, source), source, persona);
+    writeInto(choosePersona(seed, clan, source), source, persona);
 }
 
-NpcPersona rollPersona(std::uint64_t seed, const NameSource& source)
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source)
 {
     NpcPersona persona;
-    rollPersonaInto(seed, source, persona);
+    rollPersonaInto(seed, clan, source, persona);
     return persona;
 }
 

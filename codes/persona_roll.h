@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/name_ring.h"
+#include "codes/seed_mixing.h"
 
 #include "generator/npc_persona.h"
 
@@ -63,17 +64,56 @@ struct PersonaChoice {
 // it, which happens to each code with the new entries' share of the longer list. A names file's
 // name is its NameRing's pick for the draw, so it depends on the file's set of names, not on
 // their order, and a name added or taken away changes only the codes that get or had that name.
-PersonaChoice choosePersona(std::uint64_t seed, const NameSource& source);
+//
+// clan is the code's clan part (CharacterCode::clan). A manner or a want that names that clan
+// (clansNamedByManners, clansNamedByWants) is drawn again from the stream's next outputs, the
+// manner's first, then the want's, until one names it not: a Nosferatu never "wants what only
+// the Nosferatu have". Every other code keeps its entries, and kUnofferedClan restricts nothing.
+PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource& source);
+
+// choosePersona's entries one part at a time, each drawn only when it is first asked for, so
+// that a batch trying candidate seeds stops at a candidate's first part that the scene already
+// has and never pays for the rest (a names file's name above all, the dearest draw). Each part
+// is what choosePersona gives, whatever the order they are asked in.
+class PersonaDraw {
+public:
+    PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source);
+
+    std::size_t given();
+    std::size_t surname();
+    std::size_t manner();
+    std::size_t want();
+    PersonaChoice choice();
+
+private:
+    // Output i (from 1) of the persona's stream.
+    std::uint64_t output(std::uint64_t i) const { return mix64(start_ + i * kGoldenGamma); }
+    bool namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const;
+
+    std::uint64_t start_;
+    unsigned clan_;
+    const NameSource& source_;
+    std::uint64_t nextRedraw_ = 5;  // the stream's outputs after the first four, in turn
+    PersonaChoice drawn_;
+    bool givenDrawn_ = false;
+    bool surnameDrawn_ = false;
+    bool mannerDrawn_ = false;
+    bool wantDrawn_ = false;
+};
+
+// The entries that the choice names, written over persona, whose strings keep their room.
+void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona);
 
 // The entries that the choice names: the name (a given name and a surname, or the full name),
 // the manner and the want.
 NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source);
 
-// The name and hook that the seed fixes (choosePersona's entries).
-NpcPersona rollPersona(std::uint64_t seed, const NameSource& source);
+// The name and hook that the seed fixes for a character of the clan (choosePersona's entries).
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source);
 
 // The same, written over persona, whose strings keep their room: a long run rolls one persona
 // after another without allocating.
-void rollPersonaInto(std::uint64_t seed, const NameSource& source, NpcPersona& persona);
+void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
+                     NpcPersona& persona);
 
 }  // namespace crepomante::codes

@@ -184,7 +184,8 @@ void rollSome(const cli::RollOptions& options)
         require(sheet == codes::rollSeededCharacter(character.clanText, character.generationText,
                                                     character.code.seed),
                 "a seed rolls the same sheet again");
-        const NpcPersona persona = codes::rollPersona(character.code.seed, names);
+        const NpcPersona persona =
+            codes::rollPersona(character.code.seed, character.code.clan, names);
         const std::string_view code = codes::textOf(grouped);
         checkLine(json.write(sheet, persona, code), character, code);
         text.write(sheet, persona, code);

@@ -56,29 +56,35 @@ DistinctScene::DistinctScene(const codes::NameSource& names)
     , wants_(entriesOf(names, codes::wants().size()), kSceneSize)
 {}
 
-bool DistinctScene::fits(const codes::PersonaChoice& choice) const
+// A manner or a want repeats for about a third of the candidates, a name or a surname for fewer,
+// and a names file's name is the dearest draw: so the hook first.
+bool DistinctScene::fits(codes::PersonaDraw& draw) const
 {
-    return !given_.holds(choice.given) && !surnames_.holds(choice.surname) &&
-           !manners_.holds(choice.manner) && !wants_.holds(choice.want);
+    return !manners_.holds(draw.manner()) && !wants_.holds(draw.want()) &&
+           !surnames_.holds(draw.surname()) && !given_.holds(draw.given());
 }
 
-std::uint64_t DistinctScene::seedFor(std::uint64_t batchSeed, std::uint64_t k)
+DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_t k,
+                                           std::span<const unsigned> clanParts)
 {
     if (names_.kind() == codes::NameSource::Kind::None)
-        return codes::characterSeed(batchSeed, k);
-    std::uint64_t seed = 0;
-    codes::PersonaChoice choice;
+        return {codes::characterSeed(batchSeed, k), {}};
+    Seat seat;
     for (std::uint64_t j = 0; j < kMostCandidates; ++j) {
-        seed = codes::candidateSeed(batchSeed, k, j);
-        choice = codes::choosePersona(seed, names_);
-        if (fits(choice))
+        seat.seed = codes::candidateSeed(batchSeed, k, j);
+        const unsigned clan =
+            clanParts[codes::pickOf(seat.seed, codes::kClanPickSalt, clanParts.size())];
+        codes::PersonaDraw draw(seat.seed, clan, names_);
+        if (fits(draw) || j + 1 == kMostCandidates) {
+            seat.persona = draw.choice();
             break;
+        }
     }
-    given_.add(choice.given);
-    surnames_.add(choice.surname);
-    manners_.add(choice.manner);
-    wants_.add(choice.want);
-    return seed;
+    given_.add(seat.persona.given);
+    surnames_.add(seat.persona.surname);
+    manners_.add(seat.persona.manner);
+    wants_.add(seat.persona.want);
+    return seat;
 }
 
 }  // namespace crepomante::roll

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace crepomante::roll {
@@ -12,16 +13,26 @@ namespace crepomante::roll {
 // kSceneSize consecutive characters no two share a given name, a surname, a manner or a want, and
 // with a names file of N names no two of any min(N, kSceneSize) share a name, so that a small
 // file deals its names like a deck. A batch takes each character's first candidate seed that
-// fits (codes::candidateSeed); the choice looks at the persona's stream alone, so the sheets are
-// drawn exactly as from any seed.
+// fits (codes::candidateSeed); the choice looks at the persona's stream and the candidate's clan
+// pick alone (a hook never names the character's own clan), so the sheets are drawn exactly as
+// from any seed.
 inline constexpr std::size_t kSceneSize = 100;
 
 class DistinctScene {
 public:
     explicit DistinctScene(const codes::NameSource& names);
 
-    // The seed of character k: its first candidate whose persona shares nothing with the scene.
-    std::uint64_t seedFor(std::uint64_t batchSeed, std::uint64_t k);
+    // Character k's seat in the scene: its first candidate seed whose persona shares nothing
+    // with the scene, and that persona (codes::choosePersona's for the seed and its clan).
+    struct Seat {
+        std::uint64_t seed = 0;
+        codes::PersonaChoice persona;
+    };
+
+    // clanParts: the code's clan part of each of the batch's clan texts, of which a candidate
+    // takes the one that codes::pickOf(seed, kClanPickSalt, their number) gives, as the plan
+    // does, so that its persona is drawn as for that clan; at least one.
+    Seat seatFor(std::uint64_t batchSeed, std::uint64_t k, std::span<const unsigned> clanParts);
 
 private:
     // The entries of one part that the latest characters took, to the part's window.
@@ -38,7 +49,9 @@ private:
         std::size_t held_ = 0;
     };
 
-    bool fits(const codes::PersonaChoice& choice) const;
+    // Whether the drawn persona shares nothing with the scene; it draws the parts in the order
+    // that rules most candidates out for the least work, and stops at the first repeat.
+    bool fits(codes::PersonaDraw& draw) const;
 
     const codes::NameSource& names_;
     Recent given_;

@@ -11,21 +11,23 @@ std::string_view textOf(unsigned part, unsigned unoffered, std::string_view (*of
     return part == unoffered ? std::string_view(*given) : offered(part);
 }
 
-PlannedCharacter ofCode(const codes::CharacterCode& code, const std::optional<std::string>& clan,
-                        const std::optional<std::string>& generation)
+}  // namespace
+
+PlannedCharacter RollPlan::ofCode(const codes::CharacterCode& code,
+                                  const std::optional<std::string>& clan,
+                                  const std::optional<std::string>& generation) const
 {
     return {
         textOf(code.clan, codes::kUnofferedClan, codes::offeredClan, clan),
         textOf(code.generation, codes::kUnofferedGeneration, codes::offeredGeneration, generation),
-        code};
+        code, codes::choosePersona(code.seed, code.clan, names_)};
 }
-
-}  // namespace
 
 RollPlan::RollPlan(const RollRequest& request, std::uint64_t batchSeed,
                    const codes::NameSource& names, CodeTextReader* codeText)
     : request_(request)
     , batchSeed_(batchSeed)
+    , names_(names)
     , scene_(names)
     , codeText_(codeText)
 {
@@ -64,13 +66,15 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
     if (next_ >= batch.count)
         return std::nullopt;
     const long k = next_++;
-    const std::uint64_t seed = scene_.seedFor(batchSeed_, static_cast<std::uint64_t>(k));
-    const std::size_t clan = codes::pickOf(seed, codes::kClanPickSalt, batch.clans.size());
+    const DistinctScene::Seat seat =
+        scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(k), clanParts_);
+    const std::size_t clan = codes::pickOf(seat.seed, codes::kClanPickSalt, batch.clans.size());
     const std::size_t generation =
-        codes::pickOf(seed, codes::kGenerationPickSalt, batch.generations.size());
+        codes::pickOf(seat.seed, codes::kGenerationPickSalt, batch.generations.size());
     return PlannedCharacter{
         batch.clans[clan], batch.generations[generation],
-        codes::CharacterCode{clanParts_[clan], generationParts_[generation], seed}};
+        codes::CharacterCode{clanParts_[clan], generationParts_[generation], seat.seed},
+        seat.persona};
 }
 
 std::optional<PlannedCharacter> RollPlan::next()
@@ -90,7 +94,7 @@ std::optional<PlannedCharacter> RollPlan::next()
 bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
                    NpcPersona& persona)
 {
-    codes::rollPersonaInto(character.code.seed, names, persona);
+    codes::personaInto(character.persona, names, persona);
     if (names.kind() == codes::NameSource::Kind::None)
         return false;
     bool changed = false;

@@ -15,12 +15,14 @@
 
 namespace crepomante::roll {
 
-// One character of a run: its setting texts and its code, whose seed rolls it, and for a codes
-// text what the text says of its persona, which stands before what the code draws.
+// One character of a run: its setting texts and its code, whose seed rolls it, the entries that
+// its code draws for its persona (codes::choosePersona's), and for a codes text what the text
+// says of its persona, which stands before what the code draws.
 struct PlannedCharacter {
     std::string_view clanText;
     std::string_view generationText;
     codes::CharacterCode code;
+    codes::PersonaChoice persona = {};
     forms::NotedPersona noted = {};
 };
 
@@ -46,9 +48,13 @@ public:
 private:
     std::optional<PlannedCharacter> nextOfText(const CodeText& text);
     std::optional<PlannedCharacter> nextOfBatch(const Batch& batch);
+    PlannedCharacter ofCode(const codes::CharacterCode& code,
+                            const std::optional<std::string>& clan,
+                            const std::optional<std::string>& generation) const;
 
     const RollRequest& request_;
     std::uint64_t batchSeed_;
+    const codes::NameSource& names_;
     DistinctScene scene_;
     CodeTextReader* codeText_;
     long next_ = 0;
@@ -57,7 +63,7 @@ private:
     std::optional<Problem> problem_;
 };
 
-// The character's name and hook: what its seed draws from the names, with each part its notes
+// The character's name and hook: what its code draws from the names, with each part its notes
 // hold standing before it, since a name edited there is the character's now; nothing with
 // Kind::None, which asks for no names. Written over persona, whose strings keep their room.
 // Whether the notes changed any part.

@@ -63,7 +63,26 @@ TEST(NpcNames, PrintedCodesKeepTheirNamesAndHooks)
           Printed{"28R8-FWMK-1QVJH-Y", "Ardit Mele", "si morde il labbro quando pensa",
                   "vuole una scorta sicura di sacche di sangue"},
           Printed{"21QT-HNTV-28HJ6-D", "Volodymyr Dal Molin", "si lamenta sempre del tempo",
-                  "vuole la rivincita in un duello perso nel Settecento"}}) {
+                  "vuole la rivincita in un duello perso nel Settecento"},
+          Printed{"4NZQ-SCFM-YWG7P-8", "Mamadou Zecchin", "parla di sé in terza persona",
+                  "vuole sapere chi porta i fiori sulla sua tomba"},
+          Printed{"6RC1-1HWS-6PNMB-T", "Primo Alaoui", "dice la verità anche quando fa male",
+                  "vuole farsi ritrarre da un pittore vivente"},
+          Printed{"8Z0G-F9PE-GJX9D-B", "Marites Giraudo",
+                  "conosce a memoria i prezzi del mercato nero",
+                  "cerca chi ha bruciato il suo rifugio"},
+          Printed{"CP0R-C2JD-3R95P-D", "Mauro Di Giacomo", "cambia posto a metà conversazione",
+                  "vuole fermare un parcheggio da costruire sopra una cripta"},
+          // A hook that names another clan than the character's stays as it was.
+          Printed{"54S4-NKHE-WEA89-Y", "Flavio Trevisan", "tiene il conto di tutti i favori",
+                  "vuole un'informazione che solo i Nosferatu hanno"},
+          Printed{"6RH5-SWAX-9QK4P-D", "Zoila Ben Salah", "conta i passi mentre cammina",
+                  "vuole un libro della biblioteca dei Tremere"},
+          // This Nosferatu wanted "un'informazione che solo i Nosferatu hanno" until a hook
+          // stopped naming the character's own clan; its sheet, name and manner stay.
+          Printed{"6BTZ-MPHN-Z88GD-R", "Eriselda Scopelliti",
+                  "ha le tasche piene di biglietti da visita altrui",
+                  "vuole vendere i propri ricordi a chi paga meglio"}}) {
         const std::vector<Json> line =
             jsonLinesOf(runRoller({"--code", printed.code, "--format", "json"}));
         ASSERT_EQ(line.size(), 1u);

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codes/name_ring.h"
 #include "codes/npc_lists.h"
 #include "codes/persona_roll.h"
 #include "codes/seed_mixing.h"
+#include "generator/sheet_vocabulary.h"
 #include "tests/support/named_rows.h"
 
 namespace crepomante::codes {
@@ -112,7 +115,7 @@ std::vector<std::string> namesDrawn(const std::vector<std::string>& list,
     std::vector<std::string> drawn;
     drawn.reserve(seedList.size());
     for (const std::uint64_t seed : seedList)
-        drawn.push_back(list[choosePersona(seed, source).given]);
+        drawn.push_back(list[choosePersona(seed, kUnofferedClan, source).given]);
     return drawn;
 }
 
@@ -235,37 +238,133 @@ TEST(ChoosePersona, NamesTheEntriesThatTheRollWrites)
     const NameSource fromFile(NameSource::Kind::FullNames, file);
     NpcPersona reused;
     for (const std::uint64_t seed : seeds(2000)) {
-        const PersonaChoice choice = choosePersona(seed, builtIn);
+        const auto clan = static_cast<unsigned>(seed % 8);  // the seven and kUnofferedClan
+        const PersonaChoice choice = choosePersona(seed, clan, builtIn);
         ASSERT_LT(choice.given, givenNames().size());
         ASSERT_LT(choice.surname, surnames().size());
         ASSERT_LT(choice.manner, manners().size());
         ASSERT_LT(choice.want, wants().size());
-        const NpcPersona persona = rollPersona(seed, builtIn);
+        const NpcPersona persona = rollPersona(seed, clan, builtIn);
         EXPECT_EQ(persona.name, std::string(givenNames()[choice.given]) + ' ' +
                                     std::string(surnames()[choice.surname]));
         EXPECT_EQ(persona.manner, manners()[choice.manner]);
         EXPECT_EQ(persona.want, wants()[choice.want]);
         EXPECT_EQ(personaOf(choice, builtIn), persona);
-        rollPersonaInto(seed, builtIn, reused);
+        rollPersonaInto(seed, clan, builtIn, reused);
         EXPECT_EQ(reused, persona);
 
         // A names file's name replaces the built-in one; the hook stays the built-in lists'.
-        const PersonaChoice fileChoice = choosePersona(seed, fromFile);
+        const PersonaChoice fileChoice = choosePersona(seed, clan, fromFile);
         ASSERT_LT(fileChoice.given, file.size());
         EXPECT_EQ(fileChoice.surname, 0u);
         EXPECT_EQ(fileChoice.manner, choice.manner);
         EXPECT_EQ(fileChoice.want, choice.want);
-        EXPECT_EQ(rollPersona(seed, fromFile).name, file[fileChoice.given]);
+        EXPECT_EQ(rollPersona(seed, clan, fromFile).name, file[fileChoice.given]);
     }
+}
+
+bool mentions(std::string_view hook, std::string_view clan)
+{
+    return hook.find(clan) != std::string_view::npos;
+}
+
+// A hook that names the character's own clan is drawn again, and nothing else changes: every
+// other code keeps the persona it had before clans were looked at (kUnofferedClan's), and one
+// that named its own clan keeps its name and its other part.
+TEST(ChoosePersona, RedrawsOnlyAHookThatNamesTheCharactersOwnClan)
+{
+    const NameSource builtIn;
+    std::size_t redrawn = 0;
+    std::size_t namingAnother = 0;
+    for (const std::uint64_t seed : seeds(100000)) {
+        const PersonaChoice before = choosePersona(seed, kUnofferedClan, builtIn);
+        for (unsigned clan = 0; clan < kOfferedClans.size(); ++clan) {
+            const std::string_view own = kOfferedClans[clan];
+            const PersonaChoice now = choosePersona(seed, clan, builtIn);
+            EXPECT_FALSE(mentions(manners()[now.manner], own)) << seed << ' ' << own;
+            EXPECT_FALSE(mentions(wants()[now.want], own)) << seed << ' ' << own;
+            const bool mannerNamed = mentions(manners()[before.manner], own);
+            const bool wantNamed = mentions(wants()[before.want], own);
+            EXPECT_EQ(now.given, before.given);
+            EXPECT_EQ(now.surname, before.surname);
+            if (!mannerNamed)
+                EXPECT_EQ(now.manner, before.manner) << seed << ' ' << own;
+            if (!wantNamed)
+                EXPECT_EQ(now.want, before.want) << seed << ' ' << own;
+            redrawn += mannerNamed || wantNamed;
+            namingAnother +=
+                !wantNamed && wants()[now.want].find("i Nosferatu") != std::string_view::npos;
+        }
+    }
+    // The rule has work to do, and a hook about another clan stays.
+    EXPECT_GT(redrawn, 100u);
+    EXPECT_GT(namingAnother, 100u);
+}
+
+// The persona's rule as written once, every part drawn in the stream's order.
+PersonaChoice drawnInOrder(std::uint64_t seed, unsigned clan, const NameSource& source)
+{
+    SplitMix64 stream(mix64(seed ^ kPersonaSalt));
+    const std::uint64_t first = stream.next();
+    const std::uint64_t second = stream.next();
+    PersonaChoice choice;
+    if (source.kind() == NameSource::Kind::FullNames) {
+        choice.given = source.ring().nameOf(first);
+    } else {
+        choice.given = jumpBucket(first, givenNames().size());
+        choice.surname = jumpBucket(second, surnames().size());
+    }
+    choice.manner = jumpBucket(stream.next(), manners().size());
+    choice.want = jumpBucket(stream.next(), wants().size());
+    const std::string_view own = clan < kOfferedClans.size() ? kOfferedClans[clan] : "";
+    while (!own.empty() && mentions(manners()[choice.manner], own))
+        choice.manner = jumpBucket(stream.next(), manners().size());
+    while (!own.empty() && mentions(wants()[choice.want], own))
+        choice.want = jumpBucket(stream.next(), wants().size());
+    return choice;
+}
+
+// A batch asks for a candidate's parts in its own order and stops at the first that repeats:
+// whatever the order, each part is the one that the whole draw gives.
+TEST(PersonaDraw, GivesEachPartAsTheWholeDrawInAnyOrder)
+{
+    const std::vector<std::string> file = namesNumbered(14);
+    const NameSource builtIn;
+    const NameSource fromFile(NameSource::Kind::FullNames, file);
+    using Part = std::size_t (PersonaDraw::*)();
+    const std::array<Part, 4> parts = {&PersonaDraw::given, &PersonaDraw::surname,
+                                       &PersonaDraw::manner, &PersonaDraw::want};
+    std::vector<std::array<int, 4>> orders;
+    std::array<int, 4> order = {0, 1, 2, 3};
+    do
+        orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+    std::size_t redrawn = 0;
+    for (const std::uint64_t seed : seeds(5000)) {
+        for (unsigned clan = 0; clan <= kUnofferedClan; ++clan) {
+            for (const NameSource* source : {&builtIn, &fromFile}) {
+                const PersonaChoice whole = drawnInOrder(seed, clan, *source);
+                redrawn += whole != drawnInOrder(seed, kUnofferedClan, *source);
+                ASSERT_EQ(choosePersona(seed, clan, *source), whole) << seed << ' ' << clan;
+                for (const std::array<int, 4>& asked : orders) {
+                    PersonaDraw draw(seed, clan, *source);
+                    for (const int part : asked)
+                        (draw.*parts[static_cast<std::size_t>(part)])();
+                    ASSERT_EQ(draw.choice(), whole) << seed << ' ' << clan;
+                }
+            }
+        }
+    }
+    EXPECT_GT(redrawn, 10u);
 }
 
 TEST(ChoosePersona, NoNamesGiveNothing)
 {
     const NameSource none(NameSource::Kind::None);
-    EXPECT_EQ(choosePersona(5, none), PersonaChoice{});
-    NpcPersona persona = rollPersona(5, NameSource{});
+    EXPECT_EQ(choosePersona(5, kUnofferedClan, none), PersonaChoice{});
+    NpcPersona persona = rollPersona(5, kUnofferedClan, NameSource{});
     ASSERT_FALSE(persona.empty());
-    rollPersonaInto(5, none, persona);
+    rollPersonaInto(5, kUnofferedClan, none, persona);
     EXPECT_TRUE(persona.empty());
 }
 
@@ -280,7 +379,8 @@ TEST(ChoosePersona, ACopyDrawsAsItsSourceDidAfterTheSourceIsGone)
     }
     const NameSource fresh(NameSource::Kind::FullNames, file);
     for (const std::uint64_t seed : seeds(200))
-        EXPECT_EQ(choosePersona(seed, copy), choosePersona(seed, fresh));
+        EXPECT_EQ(choosePersona(seed, kUnofferedClan, copy),
+                  choosePersona(seed, kUnofferedClan, fresh));
 }
 
 }  // namespace

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace crepomante::roll {
 namespace {
+
+// The seven offered clans' code parts, as a batch of "tutti" has them.
+constexpr std::array<unsigned, 7> kSevenClans = {0, 1, 2, 3, 4, 5, 6};
 
 std::vector<codes::PersonaChoice> scene(std::uint64_t batchSeed, std::size_t count,
                                         const codes::NameSource& names,
@@ -22,10 +26,14 @@ std::vector<codes::PersonaChoice> scene(std::uint64_t batchSeed, std::size_t cou
     DistinctScene distinct(names);
     std::vector<codes::PersonaChoice> choices;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t seed = distinct.seedFor(batchSeed, k);
+        const DistinctScene::Seat seat = distinct.seatFor(batchSeed, k, kSevenClans);
         if (seeds)
-            seeds->push_back(seed);
-        choices.push_back(codes::choosePersona(seed, names));
+            seeds->push_back(seat.seed);
+        const unsigned clan =
+            kSevenClans[codes::pickOf(seat.seed, codes::kClanPickSalt, kSevenClans.size())];
+        // The persona that the scene chose by is the one that the seed draws for its clan.
+        EXPECT_EQ(seat.persona, codes::choosePersona(seat.seed, clan, names)) << k;
+        choices.push_back(seat.persona);
     }
     return choices;
 }
