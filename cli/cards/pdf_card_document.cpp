@@ -11,6 +11,10 @@
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+
+#include <cerrno>
+#include <new>
 
 namespace crepomante::cli {
 namespace {
@@ -126,8 +130,43 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     return true;
 }
 
+// Qt throws std::bad_alloc where memory runs out (its containers' qBadAlloc), which must not
+// unwind into the roller across the module's edge: the document stops, and says ENOMEM.
 bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona,
                           std::string_view code)
+{
+    try {
+        return addCard(sheet, persona, code);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
+}
+
+bool PdfCardDocument::finish()
+{
+    try {
+        return end();
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
+}
+
+// Nothing more reaches the file. The painter is ended without its engine, whose end would write
+// the page and the file's tail again, and run out of memory again, where nothing may catch it
+// (in the painter's destructor, say).
+bool PdfCardDocument::outOfMemory()
+{
+    file_->stop(ENOMEM);
+    finished_ = true;
+    if (painter_.isActive()) {
+        painter_.paintEngine()->setActive(false);
+        painter_.end();
+    }
+    return false;
+}
+
+bool PdfCardDocument::addCard(const CharacterSheet& sheet, const NpcPersona& persona,
+                              std::string_view code)
 {
     if (finished_)
         return false;
@@ -146,7 +185,7 @@ bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona
     return written();
 }
 
-bool PdfCardDocument::finish()
+bool PdfCardDocument::end()
 {
     if (finished_)
         return false;
