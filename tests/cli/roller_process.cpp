@@ -194,6 +194,7 @@ RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int reso
 {
     std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& argument : command)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
