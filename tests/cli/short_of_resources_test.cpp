@@ -79,6 +79,10 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         if (GetParam().resource == RLIMIT_AS)
             GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit";
+        // With one descriptor free, UndefinedBehaviorSanitizer cannot read the process's memory
+        // map to check an object's type, and reports every virtual call.
+        if (GetParam().resource == RLIMIT_NOFILE && GetParam().value <= 4)
+            GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
 #endif
         fs::create_directories(folder_);
         writeFile(file_, "as it was\n");
