@@ -8,6 +8,7 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
+#include <QHashSeed>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
@@ -73,6 +74,9 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
 {
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
+        // Which font draws a glyph that the program's font lacks is chosen through hash tables:
+        // with Qt's seed of each process, two runs embed another fallback font, now and then.
+        QHashSeed::setDeterministicGlobalSeed();
         keepQtMessagesOff();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
