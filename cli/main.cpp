@@ -5,13 +5,13 @@
 #include "cli/output_file.h"
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
-#include "cli/qt_fatal_message.h"
 #include "cli/roll_options.h"
 #include "cli/text_file.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
+#include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
 #include "roll/code_text_reader.h"
 #include "roll/italian/problem_text.h"
@@ -208,7 +208,7 @@ public:
                                     ? aboutOutput(Kind::PdfIncomplete, path_)
                                     : aboutOutput(Kind::OutputRefused, path_, platformProblem()));
             },
-            kWriteFailed);
+            kWriteFailed, interruption::endNow);
         std::string problem;
         file_.fd = fd;
         cards_ = openCardDocument(file_, problem);

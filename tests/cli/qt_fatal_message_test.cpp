@@ -3,7 +3,7 @@
 // message goes on to Qt's own handler. The roller's part runs in a child process, which it ends.
 #include "cli/interruption.h"
 #include "cli/output_file.h"
-#include "cli/qt_fatal_message.h"
+#include "modules/qt_fatal_message.h"
 #include "tests/support/file_contents.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ TEST(QtFatalMessage, EndsTheRollerWithItsOwnLineAndStatusAndNoTemporaryFile)
         OutputFile output(file.string(), OutputFile::Temporary::Named);
         if (output.fd() < 0 || ::write(output.fd(), "new\n", 4) != 4 || namesIn(folder).size() != 2)
             ::_exit(3);  // no hidden file: nothing to test
-        const QtFatalMessage fatal([] { return std::string("crepomante-roll: la riga\n"); }, 1);
+        const QtFatalMessage fatal([] { return std::string("crepomante-roll: la riga\n"); }, 1,
+                                   interruption::endNow);
         qWarning("a warning");
         qFatal("Qt's fatal words");
         ::_exit(4);
