@@ -7,6 +7,7 @@
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
 #include "generator/xoshiro_random_source.h"
+#include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
 #include "screens/program_look.h"
 
@@ -109,7 +110,18 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // is asked for X11 first. A platform the user chose is left alone.
     if (const auto qtPlatform = platformToAskFor(currentDisplayEnvironment(), xServerAnswers))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*qtPlatform));
+    // A display that answers can still fail Qt's platform (its plugin not loaded, for want of a
+    // descriptor, say): one line of the program's own then, not Qt's fatal words and a core.
+    std::optional<QtFatalMessage> platformFailure(
+        std::in_place,
+        [] {
+            return std::string(
+                "crepomante: impossibile aprire il display: la piattaforma di Qt non "
+                "si avvia.\n");
+        },
+        1);
     QApplication application(argc, argv);
+    platformFailure.reset();
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();

@@ -14,12 +14,13 @@ namespace crepomante::cli {
 
 // The module's file name, and the one function it exports (with C linkage, so that its name
 // is this text): it opens a card document as openCardDocument promises, handing over ownership.
+// Nothing unwinds out of it: nothing with problem empty means that memory ran out.
 inline constexpr char kCardModuleFileName[] = "crepomante-cards.so";
 inline constexpr char kCardModuleEntry[] = "crepomante_open_card_document";
 using CardModuleEntry = CardDocument* (*)(const CardFile& file, std::string& problem);
 
-// Opens a card document through the module at modulePath. The module stays loaded to the end of
-// the process, since the documents it made run its code.
+// Opens a card document through the module at modulePath, as openCardDocument promises. The
+// module stays loaded to the end of the process, since the documents it made run its code.
 std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
                                                    const CardFile& file, std::string& problem);
 

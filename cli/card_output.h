@@ -39,12 +39,18 @@ public:
     // written.
     virtual bool finish() = 0;
 
-    // Why writing failed (an errno value), once add or finish said so; 0 when it did not.
+    // Why writing failed (an errno value), once add or finish said so; 0 when it did not. ENOMEM
+    // when memory ran out: nothing more of the document reaches the file then.
     virtual int writeError() const = 0;
 };
 
 // Opens a card document that writes to file.fd. Nothing, with a one-line reason in problem, when
-// it cannot.
+// it cannot (also when the process has too few descriptors left for Qt to start and draw them
+// whole); std::bad_alloc when memory ran out.
 std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string& problem);
+
+// Why the cards cannot start when Qt's platform will not: the descriptors, when the process has
+// few left (which a platform plugin that cannot be loaded mostly means), or else the platform.
+std::string platformProblem();
 
 }  // namespace crepomante::cli

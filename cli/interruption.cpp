@@ -44,7 +44,7 @@ void writeQuietly(const char* bytes, std::size_t size)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, bytes, size);
 }
 
-void endBySignal(int signal)
+void tidy()
 {
     if (temporarySet)
         ::unlinkat(temporaryFolder, temporaryName, 0);
@@ -53,6 +53,11 @@ void endBySignal(int signal)
         writeQuietly(kBlanks, std::min(width, sizeof kBlanks - 1));
         writeQuietly("\r", 1);
     }
+}
+
+void endBySignal(int signal)
+{
+    tidy();
     // The signal is held while its handler runs: raised now, it ends the roller with its
     // default action as soon as the handler returns.
     ::signal(signal, SIG_DFL);
@@ -145,6 +150,17 @@ void clearTemporaryFile()
 void setProgressWidth(std::size_t width)
 {
     progressWidth = static_cast<sig_atomic_t>(width);
+}
+
+void endNow(int status, std::string_view message)
+{
+    // No signal may tidy it again halfway, nor end the roller otherwise meanwhile.
+    sigset_t all;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    tidy();
+    writeQuietly(message.data(), message.size());
+    ::_exit(status);
 }
 
 SignalsHeld::SignalsHeld()

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <string_view>
 
 namespace crepomante::cli {
 
@@ -37,6 +38,11 @@ void clearTemporaryFile();
 
 // The width of the progress line on the terminal, 0 when none is showing.
 void setProgressWidth(std::size_t width);
+
+// Ends the roller at once with status, tidied as a signal leaves it (the temporary file removed,
+// the progress line wiped) and message written on standard error, running nothing else of the
+// process: for a library that would otherwise abort it, in a state where nothing may run on.
+[[noreturn]] void endNow(int status, std::string_view message);
 
 // Holds the handled signals back while a file and the record of it change together (creating,
 // naming or renaming the temporary file), so that the handler never sees one without the other;

@@ -11,6 +11,7 @@
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
 #include "forms/written_form.h"
+#include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
 #include "roll/code_text_reader.h"
 #include "roll/italian/problem_text.h"
@@ -25,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -38,9 +40,15 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kWriteFailed = 1;
 
+// One of the roller's messages, as it goes to standard error.
+std::string toldLine(const std::string& line)
+{
+    return "crepomante-roll: " + line + '\n';
+}
+
 void tell(const std::string& line)
 {
-    const std::string message = "crepomante-roll: " + line + '\n';
+    const std::string message = toldLine(line);
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
@@ -191,6 +199,16 @@ public:
 
     bool start(int fd) override
     {
+        // Qt's fatal messages, which would abort the roller in English: its platform that does
+        // not start, or anything after it that leaves the cards unfinished.
+        fatal_.emplace(
+            [this] {
+                using Kind = roll::italian::CommandProblem::Kind;
+                return toldLine(cards_
+                                    ? aboutOutput(Kind::PdfIncomplete, path_)
+                                    : aboutOutput(Kind::OutputRefused, path_, platformProblem()));
+            },
+            kWriteFailed, interruption::endNow);
         std::string problem;
         file_.fd = fd;
         cards_ = openCardDocument(file_, problem);
@@ -200,12 +218,18 @@ public:
     }
     bool add(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) override
     {
-        return written_ = cards_->add(sheet, persona, code);
+        written_ = cards_->add(sheet, persona, code);
+        if (!written_ && cards_->writeError() == ENOMEM)
+            throw std::bad_alloc();
+        return written_;
     }
     int end() override
     {
+        const bool finished = written_ && cards_->finish();
+        if (!finished && cards_->writeError() == ENOMEM)
+            throw std::bad_alloc();
         // A reader that stopped reading ends the cards quietly, as it ends every other form.
-        if ((written_ && cards_->finish()) || cards_->writeError() == EPIPE)
+        if (finished || cards_->writeError() == EPIPE)
             return 0;
         tell(cards_->writeError() != 0
                  ? writeFailure(path_, cards_->writeError())
@@ -216,6 +240,7 @@ public:
 private:
     CardFile file_;
     const std::string& path_;
+    std::optional<QtFatalMessage> fatal_;  // before cards_, so that it outlasts Qt's application
     std::unique_ptr<CardDocument> cards_;
     bool written_ = true;
 };
@@ -243,13 +268,8 @@ int rollInto(CharacterOutput& output, const RollOptions& options, const codes::N
     return committed(*file, options.outputPath);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
-    openClosedStandardDescriptors();
-    interruption::install();
-
     const RollCommand command = parseRollCommand({argv + 1, argv + argc});
     OutputStream out(STDOUT_FILENO);
     switch (command.action) {
@@ -314,4 +334,22 @@ int main(int argc, char** argv)
     // The codes a text held that did not read were told, and the others written: the run did
     // not do all it was asked.
     return status == 0 && codeText && codeText->passedOver() > 0 ? kBadUse : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    openClosedStandardDescriptors();
+    interruption::install();
+    // Written when memory has run out, so made while there is some.
+    const std::string outOfMemory = toldLine(roll::italian::sentenceFor(
+        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::OutOfMemory}));
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Unwound to here, the output file was left as it was and its temporary file removed.
+        std::fwrite(outOfMemory.data(), 1, outOfMemory.size(), stderr);
+        return kWriteFailed;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <new>
 
 using crepomante::cli::CardDocument;
 using crepomante::cli::CardFile;
@@ -19,6 +20,9 @@ extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(const CardF
     // Nothing may unwind into the roller's code across the module's edge.
     try {
         return crepomante::cli::PdfCardDocument::open(file, problem).release();
+    } catch (const std::bad_alloc&) {
+        problem.clear();
+        return nullptr;
     } catch (const std::exception& error) {
         problem = crepomante::roll::italian::sentenceFor(crepomante::roll::italian::CommandProblem{
             crepomante::roll::italian::CommandProblem::Kind::CardsCannotBeWritten, {error.what()}});

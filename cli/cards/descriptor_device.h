@@ -18,6 +18,8 @@ public:
 
     // The errno of the first write that failed, 0 when none did. After one, every write fails.
     int error() const { return error_; }
+    // Fails every later write as though one had failed with error.
+    void stop(int error) { error_ = error; }
 
 protected:
     qint64 readData(char* data, qint64 size) override;

@@ -9,9 +9,14 @@
 #include "screens/repeatable_pdf.h"
 
 #include <QApplication>
+#include <QHashSeed>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+
+#include <cerrno>
+#include <new>
 
 namespace crepomante::cli {
 namespace {
@@ -73,6 +78,9 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
     orderPdfObjectsRepeatably();
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
+        // Which font draws a glyph that the program's font lacks is chosen through hash tables:
+        // with Qt's seed of each process, two runs embed another fallback font, now and then.
+        QHashSeed::setDeterministicGlobalSeed();
         keepQtMessagesOff();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
@@ -130,8 +138,43 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     return true;
 }
 
+// Qt throws std::bad_alloc where memory runs out (its containers' qBadAlloc), which must not
+// unwind into the roller across the module's edge: the document stops, and says ENOMEM.
 bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona,
                           std::string_view code)
+{
+    try {
+        return addCard(sheet, persona, code);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
+}
+
+bool PdfCardDocument::finish()
+{
+    try {
+        return end();
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
+}
+
+// Nothing more reaches the file. The painter is ended without its engine, whose end would write
+// the page and the file's tail again, and run out of memory again, where nothing may catch it
+// (in the painter's destructor, say).
+bool PdfCardDocument::outOfMemory()
+{
+    file_->stop(ENOMEM);
+    finished_ = true;
+    if (painter_.isActive()) {
+        painter_.paintEngine()->setActive(false);
+        painter_.end();
+    }
+    return false;
+}
+
+bool PdfCardDocument::addCard(const CharacterSheet& sheet, const NpcPersona& persona,
+                              std::string_view code)
 {
     if (finished_)
         return false;
@@ -150,7 +193,7 @@ bool PdfCardDocument::add(const CharacterSheet& sheet, const NpcPersona& persona
     return written();
 }
 
-bool PdfCardDocument::finish()
+bool PdfCardDocument::end()
 {
     if (finished_)
         return false;

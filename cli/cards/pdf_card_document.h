@@ -37,6 +37,9 @@ public:
 private:
     PdfCardDocument();
     bool begin(const CardFile& file, std::string& problem);
+    bool addCard(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code);
+    bool end();
+    bool outOfMemory();
     void drawCard(const QRect& place);
     void drawCutLine(const QRect& card);
     bool written() const;

@@ -142,6 +142,11 @@ constexpr auto kCommandProblems = std::to_array<std::pair<Command, std::string_v
     {Command::CardsNeedWidgets, "le schede in PDF richiedono un'applicazione con i widget"},
     {Command::CardsCannotBegin, "il PDF non si può cominciare"},
     {Command::CardsCannotBeWritten, "le schede in PDF non si possono scrivere: {nome}"},
+    {Command::CardsWithoutDescriptors,
+     "le schede in PDF non si possono disegnare: troppi file aperti"},
+    {Command::CardsPlatformFailed,
+     "le schede in PDF non si possono disegnare: la piattaforma di Qt non si avvia"},
+    {Command::OutOfMemory, "memoria esaurita"},
 });
 constexpr std::string_view kUnknownOptions = "opzioni sconosciute: {testi}";
 

@@ -49,7 +49,10 @@ struct CommandProblem {
         CardsModuleWillNotLoad,
         CardsNeedWidgets,
         CardsCannotBegin,
-        CardsCannotBeWritten,  // texts[0]: what went wrong, in the library's own words
+        CardsCannotBeWritten,     // texts[0]: what went wrong, in the library's own words
+        CardsWithoutDescriptors,  // the process has too few descriptors left for Qt to start
+        CardsPlatformFailed,      // Qt's platform would not start, for another reason
+        OutOfMemory,              // told without a file: the run itself ran out
     };
     Kind kind;
     std::vector<std::string> texts;

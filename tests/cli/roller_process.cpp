@@ -190,6 +190,50 @@ RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long
     return run;
 }
 
+RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int resource, long value)
+{
+    std::vector<std::string> command = rollerCommand(arguments);
+    std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
+    for (std::string& argument : command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    PipedRoller roller;
+    Fd outWrite, errWrite;
+    makePipe(roller.out, outWrite);
+    makePipe(roller.err, errWrite);
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+    // Between fork and exec only calls that are safe there: what they need was made before.
+    roller.pid = ::fork();
+    if (roller.pid == 0) {
+        ::dup2(input, STDIN_FILENO);
+        ::dup2(outWrite.fd, STDOUT_FILENO);
+        ::dup2(errWrite.fd, STDERR_FILENO);
+        // Whatever the test was started with, the roller starts with the standard three alone.
+        ::close_range(STDERR_FILENO + 1, ~0U, 0);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+        if (::setrlimit(static_cast<__rlimit_resource_t>(resource), &limit) != 0)
+            ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(input);
+    if (roller.pid < 0)
+        throw std::runtime_error("fork failed");
+    outWrite.reset();
+    errWrite.reset();
+
+    RollerRun run;
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    const bool ended =
+        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
+    reap(roller.pid, !ended, run);
+    return run;
+}
+
 int startRoller(const std::vector<std::string>& arguments)
 {
     Fd quiet(::open("/dev/null", O_WRONLY | O_CLOEXEC));

@@ -28,6 +28,11 @@ RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>
 // (RLIMIT_FSIZE): a write past it fails with EFBIG, as on a disk too small for the output.
 RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long bytes);
 
+// Runs the roller as runRoller does, with one of its limits lowered in the child before the
+// roller starts (setrlimit): RLIMIT_AS in bytes, say, or RLIMIT_NOFILE in descriptors. The child
+// holds no descriptor but the three standard ones, and dumps no core.
+RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int resource, long value);
+
 // Runs the roller with its standard output on a file opened for writing (such as /dev/full).
 RollerRun runRollerInto(const char* path, const std::vector<std::string>& arguments);
 

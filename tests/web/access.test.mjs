@@ -14,13 +14,10 @@ after(() => browser.close());
 
 // axe-core's whole run, evaluated through the browser's own protocol: the page's policy lets no
 // script of anyone else's in.
-// Every card is laid out first, even those out of sight (which the page leaves unrendered until
-// they scroll in), so that axe can tell their contrast.
+// The cards out of sight are checked as the page leaves them, placed in the room it keeps for them
+// but not drawn until they scroll in: text of theirs that fell outside that room would stand on
+// the section's dark ground.
 async function violations(page) {
-  await page.evaluate(() => {
-    for (const card of document.querySelectorAll('.scheda'))
-      card.style.contentVisibility = 'visible';
-  });
   await page.evaluate(axeSource);
   const found = await page.evaluate(async () => {
     const result = await window.axe.run(document, {
@@ -37,14 +34,20 @@ describe('axe-core', () => {
     { name: 'the page as it opens', fragment: '' },
     { name: 'a crowd with its cards, a note and the text form', fragment: fragment({ clan: 'tutti,Lasombra', generazione: 'tutte', quanti: '12', seme: 'axe', formato: 'text' }) },
     { name: 'a refused roll with its alert', fragment: fragment({ codice: '0NQ1-B1P1-KQ8NR-7' }) },
+    { name: 'a crowd, then a refused code with its alert above the cards', fragment: fragment({ clan: 'tutti', generazione: 'tutte', quanti: '12', seme: 'axe', formato: 'json' }),
+      then: async (page) => {
+        await page.fill('#codice', 'nessun codice');
+        assert.equal(await afterRoll(page, () => page.click('button:has-text("Rifai")')), false);
+      } },
   ];
   for (const state of states) {
-    for (const [w, h] of [[1024, 900], [360, 740]]) {
+    for (const [w, h] of [[1024, 900], [390, 844], [360, 740]]) {
       it(`${state.name}, at ${w} px`, async () => {
         const page = await openPage(browser, state.fragment, { viewport: { width: w, height: h } });
         if (state.fragment)
           await page.waitForFunction(() => document.documentElement.dataset.tiri || document.documentElement.dataset.rifiuti);
         await page.selectOption('#nomi', 'file');  // the file's control shown too
+        await state.then?.(page);
         assert.deepEqual(await violations(page), []);
         await page.context().close();
       });
