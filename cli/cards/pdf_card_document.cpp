@@ -9,7 +9,6 @@
 #include "screens/repeatable_pdf.h"
 
 #include <QApplication>
-#include <QHashSeed>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
@@ -74,13 +73,11 @@ PdfCardDocument::~PdfCardDocument()
 std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::string& problem)
 {
     // First, before Qt's fonts and the writer make any hash: with a seed or a code the cards are
-    // the same bytes in every run.
+    // the same bytes in every run (the order of the embedded fonts, and which font draws a glyph
+    // that the program's font lacks, both go through hash tables).
     orderPdfObjectsRepeatably();
     std::unique_ptr<PdfCardDocument> document(new PdfCardDocument());
     if (!QCoreApplication::instance()) {
-        // Which font draws a glyph that the program's font lacks is chosen through hash tables:
-        // with Qt's seed of each process, two runs embed another fallback font, now and then.
-        QHashSeed::setDeterministicGlobalSeed();
         keepQtMessagesOff();
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
