@@ -26,6 +26,7 @@ constexpr long kCharacters = 20000;
 std::vector<std::string> fileOf(int count)
 {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         names.push_back("Nome" + std::to_string(i) + " Cognome" + std::to_string(i * 7919 % count));
     return names;
