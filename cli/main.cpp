@@ -310,7 +310,7 @@ int run(int argc, char** argv)
     std::unique_ptr<FileSource> codeSource;
     std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {
-        roll::Problem problem{roll::Problem::Kind::CodeTextUnreadable};
+        roll::Problem problem{.kind = roll::Problem::Kind::CodeTextUnreadable};
         codeSource = FileSource::open(options.codesPath, problem.error);
         if (!codeSource)
             return codesRefused(options, problem);

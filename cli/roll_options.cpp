@@ -280,11 +280,9 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
     };
     // One byte past the limit is enough to tell that the file is too large.
     const FileText file = readFileText(path, roll::kMaxNamesBytes + 1);
-    if (file.error != 0) {
-        roll::Problem problem{roll::Problem::Kind::NamesUnreadable};
-        problem.error = file.error;
-        return refused(problem);
-    }
+    if (file.error != 0)
+        return refused(
+            roll::Problem{.kind = roll::Problem::Kind::NamesUnreadable, .error = file.error});
     roll::Outcome<std::vector<std::string>> names = roll::namesOf(file.text);
     if (!names)
         return refused(names.problem());

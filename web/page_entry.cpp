@@ -240,11 +240,11 @@ std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Se
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
     const std::vector<std::string> values =
         clan ? roll::clanValues(field) : roll::generationValues(field);
-    roll::Problem problem{field.empty() ? roll::Problem::Kind::CodePartWithoutText
-                                        : roll::Problem::Kind::CodePartTextOffered};
-    problem.setting = setting;
-    problem.code = codes::textOf(codes::groupedCode(code));
-    problem.text = field;
+    roll::Problem problem{.kind = field.empty() ? roll::Problem::Kind::CodePartWithoutText
+                                                : roll::Problem::Kind::CodePartTextOffered,
+                          .setting = setting,
+                          .text = std::string(field),
+                          .code = std::string(codes::textOf(codes::groupedCode(code)))};
     const bool offered =
         clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
              : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
@@ -328,7 +328,7 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
         p.namesProblem = namesSentence(
-            roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
+            roll::italian::sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}));
         return refuse(p.namesProblem);
     }
     return refuse(filled(
@@ -356,9 +356,9 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
     if (!request)
         return refuse(sentenceFor(request.problem(), most));
     if (*roll::characterCount(*request) > most) {
-        roll::Problem problem{roll::Problem::Kind::BadCount};
-        problem.text = slot(kCount);
-        return refuse(sentenceFor(problem, most));
+        return refuse(sentenceFor(
+            roll::Problem{.kind = roll::Problem::Kind::BadCount, .text = std::string(slot(kCount))},
+            most));
     }
     roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed, page().nameSource);
     Run run;
@@ -385,12 +385,11 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         if (part.empty())
             continue;
         codes::CodeReading read = codes::readCode(part);
-        if (!read.code) {
-            roll::Problem problem{roll::Problem::Kind::BadCode};
-            problem.text = part;
-            problem.fault = std::move(read.fault);
-            return refuse(sentenceFor(problem, 0));
-        }
+        if (!read.code)
+            return refuse(sentenceFor(roll::Problem{.kind = roll::Problem::Kind::BadCode,
+                                                    .text = std::string(part),
+                                                    .fault = std::move(read.fault)},
+                                      0));
         list.codes.push_back(*read.code);
     }
     if (list.codes.empty())

@@ -55,7 +55,7 @@ struct CommandProblem {
         OutOfMemory,              // told without a file: the run itself ran out
     };
     Kind kind;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts{};
 };
 std::string sentenceFor(const CommandProblem& problem);
 std::string sentenceFor(const codes::CodeFault& fault);
