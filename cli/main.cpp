@@ -162,7 +162,7 @@ public:
 
 class FormOutput final : public CharacterOutput {
 public:
-    FormOutput(const OutputFormat& format, const std::string& path)
+    FormOutput(const forms::NamedForm& format, const std::string& path)
         : form_(format.makeWriter())
         , path_(path)
     {}

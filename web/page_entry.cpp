@@ -5,10 +5,8 @@
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
-#include "forms/sheet_csv.h"
+#include "forms/named_forms.h"
 #include "forms/sheet_json.h"
-#include "forms/sheet_markdown.h"
-#include "forms/sheet_text.h"
 #include "forms/written_form.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -61,20 +59,6 @@ enum Slot {
 // took besides its codes ("c" the Clan text, "g" the Generazione text, "n" names and hooks from
 // the notes), and what notes held that was passed over.
 enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
-
-// The forms the page offers, as --format names them.
-struct Form {
-    std::string_view name;
-    std::string_view alias;
-    std::unique_ptr<forms::WrittenForm> (*make)();
-};
-constexpr std::array<Form, 4> kForms = {{
-    {"text", "", &forms::makeForm<forms::SheetTextWriter>},
-    {"json", "", &forms::makeForm<forms::SheetJsonWriter>},
-    {"csv", "", &forms::makeForm<forms::SheetCsvWriter>},
-    {"markdown", "md", &forms::makeForm<forms::SheetMarkdownWriter>},
-}};
-constexpr std::string_view kFormNames = "text, json, csv o markdown";
 
 // A notes text is held whole by the page: no larger than a names file.
 constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
@@ -154,19 +138,27 @@ int refuse(std::string sentence)
     return 1;
 }
 
-const Form* chosenForm()
+// The forms the page offers are the roller's but its cards: the page shows cards of its own.
+bool offered(const forms::NamedForm& form)
 {
-    const auto found = std::find_if(kForms.begin(), kForms.end(), [](const Form& form) {
-        return form.name == slot(kFormat) || (!form.alias.empty() && form.alias == slot(kFormat));
-    });
-    return found == kForms.end() ? nullptr : &*found;
+    return !form.isCards();
+}
+
+const forms::NamedForm* chosenForm()
+{
+    const forms::NamedForm* form = forms::formNamed(slot(kFormat));
+    return form && offered(*form) ? form : nullptr;
 }
 
 int unknownForm()
 {
-    return refuse(roll::italian::sentenceFor(
-        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::UnknownFormat,
-                                      {std::string(slot(kFormat)), std::string(kFormNames)}}));
+    std::vector<std::string_view> names;
+    for (const forms::NamedForm& form : forms::namedForms())
+        if (offered(form))
+            names.push_back(form.name);
+    return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        roll::italian::CommandProblem::Kind::UnknownFormat,
+        {std::string(slot(kFormat)), roll::italian::alternatives(names)}}));
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -181,10 +173,10 @@ struct Run {
 
 // Rolls the plan's characters as the roller does, into the chosen form and, when asked, into JSON
 // lines for the cards; what notes say of a character's name and hook stands before its code's.
-bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
+bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
     const codes::NameSource& names = page().nameSource;
-    const std::unique_ptr<forms::WrittenForm> writer = form.make();
+    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter();
     forms::SheetJsonWriter cards;
     run.output += writer->header();
     NpcPersona persona;
@@ -340,7 +332,7 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
 // seed text always: the script draws one when the field is empty). 0 rolled, 1 refused.
 PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())
@@ -371,7 +363,7 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 // generation is any other text takes the Clan or Generazione text, as --clan beside --code.
 PAGE_EXPORT int crepomante_roll_codes(int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())
@@ -418,7 +410,7 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
 // hooks written beside them; a code that does not read is passed over and told.
 PAGE_EXPORT int crepomante_roll_notes(int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())
