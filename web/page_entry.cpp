@@ -25,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ using namespace crepomante;
 
 namespace {
 
-// The inputs, as the script numbers them.
+// The inputs and the results are numbered here alone: the script calls each by the name beside
+// it and takes their numbers from the module as it starts (crepomante_interface).
 enum Slot {
     kClan,
     kGeneration,
@@ -53,12 +55,20 @@ enum Slot {
     kFormat,
     kSlots
 };
+constexpr std::array<std::string_view, kSlots> kSlotNames = {
+    "clan", "generation", "count", "seed", "codes", "notes", "namesFile", "namesFileName", "format",
+};
+static_assert(!kSlotNames.back().empty(), "every slot is named");
 
-// The results, as the script numbers them: the form's text, every character as a JSON line (for
-// the cards), what stopped a roll, the note about texts that are not offered, what the roll
-// took besides its codes ("c" the Clan text, "g" the Generazione text, "n" names and hooks from
-// the notes), and what notes held that was passed over.
+// The form's text, every character as a JSON line (for the cards), what stopped a roll, the note
+// about texts that are not offered, what the roll took besides its codes ("c" the Clan text, "g"
+// the Generazione text, "n" names and hooks from the notes), and what notes held that was passed
+// over.
 enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
+constexpr std::array<std::string_view, kParts> kPartNames = {
+    "output", "cards", "problem", "note", "used", "told",
+};
+static_assert(!kPartNames.back().empty(), "every part is named");
 
 // A notes text is held whole by the page: no larger than a names file.
 constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
@@ -150,15 +160,20 @@ const forms::NamedForm* chosenForm()
     return form && offered(*form) ? form : nullptr;
 }
 
-int unknownForm()
+std::vector<std::string_view> offeredFormNames()
 {
     std::vector<std::string_view> names;
     for (const forms::NamedForm& form : forms::namedForms())
         if (offered(form))
             names.push_back(form.name);
+    return names;
+}
+
+int unknownForm()
+{
     return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
         roll::italian::CommandProblem::Kind::UnknownFormat,
-        {std::string(slot(kFormat)), roll::italian::alternatives(names)}}));
+        {std::string(slot(kFormat)), roll::italian::alternatives(offeredFormNames())}}));
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -263,6 +278,24 @@ std::optional<std::string> notesText(roll::Setting setting)
 }
 
 }  // namespace
+
+// What the script numbers by name, ending in a zero byte: three lines (the slots, the parts and
+// the forms that the page offers), each of names apart by spaces in the module's order.
+PAGE_EXPORT const char* crepomante_interface()
+{
+    static std::string text;
+    if (text.empty()) {
+        using Names = std::span<const std::string_view>;
+        const std::vector<std::string_view> forms = offeredFormNames();
+        for (const Names names : {Names(kSlotNames), Names(kPartNames), Names(forms)}) {
+            for (const std::string_view name : names)
+                text.append(name).append(" ");
+            text.back() = '\n';
+        }
+        text.pop_back();
+    }
+    return text.c_str();
+}
 
 // The room for one input of size bytes, which the script then fills.
 PAGE_EXPORT char* crepomante_slot(int which, std::size_t size)
