@@ -89,11 +89,7 @@ std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting set
     const bool unoffered = setting == Setting::Clan
                                ? code.clan == codes::kUnofferedClan
                                : code.generation == codes::kUnofferedGeneration;
-    const bool textOffered =
-        !texts.empty() &&
-        (setting == Setting::Clan
-             ? codes::clanPartOf(texts.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(texts.front()) != codes::kUnofferedGeneration);
+    const bool textOffered = !texts.empty() && isOffered(setting, texts.front());
     std::optional<Problem::Kind> kind;
     if (unoffered && texts.empty())
         kind = Problem::Kind::CodePartWithoutText;
@@ -170,12 +166,7 @@ Outcome<RollRequest> codeTextOf(const RequestTexts& texts, std::vector<std::stri
         return *problem;
     for (const Setting setting : {Setting::Clan, Setting::Generation}) {
         const std::vector<std::string>& given = setting == Setting::Clan ? clans : generations;
-        const bool offered =
-            !given.empty() &&
-            (setting == Setting::Clan
-                 ? codes::clanPartOf(given.front()) != codes::kUnofferedClan
-                 : codes::generationPartOf(given.front()) != codes::kUnofferedGeneration);
-        if (offered)
+        if (!given.empty() && isOffered(setting, given.front()))
             return Problem{.kind = Problem::Kind::CodeTextTextOffered,
                            .setting = setting,
                            .text = given.front()};

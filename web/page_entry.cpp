@@ -252,10 +252,7 @@ std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Se
                           .setting = setting,
                           .text = std::string(field),
                           .code = std::string(codes::textOf(codes::groupedCode(code)))};
-    const bool offered =
-        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
-    if (field.empty() || values.size() > 1 || offered)
+    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
         return problem;
     text = values.front();
     return std::nullopt;
@@ -269,10 +266,7 @@ std::optional<std::string> notesText(roll::Setting setting)
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
     const std::vector<std::string> values =
         clan ? roll::clanValues(field) : roll::generationValues(field);
-    const bool offered =
-        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
-    if (field.empty() || values.size() > 1 || offered)
+    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
         return std::nullopt;
     return values.front();
 }
