@@ -162,7 +162,7 @@ public:
 
 class FormOutput final : public CharacterOutput {
 public:
-    FormOutput(const OutputFormat& format, const std::string& path)
+    FormOutput(const forms::NamedForm& format, const std::string& path)
         : form_(format.makeWriter())
         , path_(path)
     {}
@@ -310,7 +310,7 @@ int run(int argc, char** argv)
     std::unique_ptr<FileSource> codeSource;
     std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {
-        roll::Problem problem{roll::Problem::Kind::CodeTextUnreadable};
+        roll::Problem problem{.kind = roll::Problem::Kind::CodeTextUnreadable};
         codeSource = FileSource::open(options.codesPath, problem.error);
         if (!codeSource)
             return codesRefused(options, problem);

@@ -1,26 +1,18 @@
 #include "cli/output_format.h"
 
-#include "forms/sheet_csv.h"
-#include "forms/sheet_json.h"
-#include "forms/sheet_markdown.h"
-#include "forms/sheet_text.h"
-
-#include <array>
-
 namespace crepomante::cli {
 
-std::span<const OutputFormat> outputFormats()
+std::string_view descriptionOf(forms::FormKind kind)
 {
-    // clang-format off
-    static constexpr std::array<OutputFormat, 5> kFormats = {{
-        {"text",     "",   "una scheda da leggere per personaggio (se manca)",  &forms::makeForm<forms::SheetTextWriter>},
-        {"json",     "",   "un oggetto JSON per riga",                           &forms::makeForm<forms::SheetJsonWriter>},
-        {"csv",      "",   "una riga per personaggio, sotto una d'intestazione", &forms::makeForm<forms::SheetCsvWriter>},
-        {"markdown", "md", "una scheda in Markdown per personaggio",             &forms::makeForm<forms::SheetMarkdownWriter>},
-        {"pdf",      "",   "quattro schede per pagina (su un terminale vuole --output)", nullptr},
-    }};
-    // clang-format on
-    return kFormats;
+    using Kind = forms::FormKind;
+    switch (kind) {
+    case Kind::Text: return "una scheda da leggere per personaggio (se manca)";
+    case Kind::Json: return "un oggetto JSON per riga";
+    case Kind::Csv: return "una riga per personaggio, sotto una d'intestazione";
+    case Kind::Markdown: return "una scheda in Markdown per personaggio";
+    case Kind::Cards: return "quattro schede per pagina (su un terminale vuole --output)";
+    }
+    return {};
 }
 
 }  // namespace crepomante::cli

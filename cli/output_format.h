@@ -1,30 +1,18 @@
 #pragma once
 
-#include "forms/written_form.h"
+#include "forms/named_forms.h"
 
-#include <memory>
-#include <span>
 #include <string_view>
 
 namespace crepomante::cli {
 
-// A form that --format offers: its name on the command line, what --help says of it, and the
-// writer of a form that goes to a byte stream (none for the PDF cards, a document of their own).
-struct OutputFormat {
-    std::string_view name;
-    std::string_view alias;  // another name it answers to, shorter; none when empty
-    std::string_view description;
-    std::unique_ptr<forms::WrittenForm> (*makeWriter)();
-
-    bool isCards() const { return makeWriter == nullptr; }
-};
-
-// Every form, the default first. A new written form is one row here.
-std::span<const OutputFormat> outputFormats();
-
-inline const OutputFormat& defaultOutputFormat()
+// The form that a run without --format writes.
+inline const forms::NamedForm& defaultOutputFormat()
 {
-    return outputFormats().front();
+    return forms::namedForms().front();
 }
+
+// What --help says of a form.
+std::string_view descriptionOf(forms::FormKind kind);
 
 }  // namespace crepomante::cli

@@ -36,34 +36,23 @@ struct OptionRow {
     bool repeated = false;  // shown as VALUE...
 };
 
-std::string listed(std::span<const std::string_view> texts)
-{
-    std::string text;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        text += std::string(i == 0                  ? ""
-                            : i + 1 == texts.size() ? " o "
-                                                    : ", ") +
-                std::string(texts[i]);
-    return text;
-}
-
 // The forms' names, as a refused --format lists them.
 std::string formatNames()
 {
     std::vector<std::string_view> names;
-    for (const OutputFormat& format : outputFormats())
+    for (const forms::NamedForm& format : forms::namedForms())
         names.push_back(format.name);
-    return listed(names);
+    return roll::italian::alternatives(names);
 }
 
 // What --help says of --format: each form's name and description.
 std::string formatDescriptions()
 {
     std::string text;
-    for (const OutputFormat& format : outputFormats())
+    for (const forms::NamedForm& format : forms::namedForms())
         text += std::string(text.empty() ? "" : "; ") + std::string(format.name) +
                 (format.alias.empty() ? "" : " (o " + std::string(format.alias) + ")") + ": " +
-                std::string(format.description);
+                std::string(descriptionOf(format.kind));
     return text;
 }
 
@@ -74,7 +63,7 @@ const std::array<OptionRow, 12>& optionRows()
     static const std::array<OptionRow, 12> rows = {{
         {{u"clan"_s},
          "TESTO",
-         "il clan: " + listed(kOfferedClans) +
+         "il clan: " + roll::italian::alternatives(kOfferedClans) +
              "; maiuscole e minuscole si equivalgono; anche più d'uno, separati da virgole, o "
              "tutti",
          kEveryForm, kBatch},
@@ -212,13 +201,10 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
 {
     if (parser.isSet(u"format"_s)) {
         const std::string text = valueOf(parser, u"format"_s);
-        const auto formats = outputFormats();
-        const auto found = std::ranges::find_if(formats, [&](const OutputFormat& format) {
-            return text == format.name || (!format.alias.empty() && text == format.alias);
-        });
-        if (found == formats.end())
+        const forms::NamedForm* format = forms::formNamed(text);
+        if (!format)
             return sentence(Command::UnknownFormat, {text, formatNames()});
-        options.format = &*found;
+        options.format = format;
     }
     if (parser.isSet(u"output"_s)) {
         options.outputPath = valueOf(parser, u"output"_s);
@@ -280,11 +266,9 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
     };
     // One byte past the limit is enough to tell that the file is too large.
     const FileText file = readFileText(path, roll::kMaxNamesBytes + 1);
-    if (file.error != 0) {
-        roll::Problem problem{roll::Problem::Kind::NamesUnreadable};
-        problem.error = file.error;
-        return refused(problem);
-    }
+    if (file.error != 0)
+        return refused(
+            roll::Problem{.kind = roll::Problem::Kind::NamesUnreadable, .error = file.error});
     roll::Outcome<std::vector<std::string>> names = roll::namesOf(file.text);
     if (!names)
         return refused(names.problem());

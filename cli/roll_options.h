@@ -16,7 +16,7 @@ namespace crepomante::cli {
 struct RollOptions {
     roll::RollRequest request;
     std::string codesPath;  // for a codes text: a file, or "-" for standard input
-    const OutputFormat* format = &defaultOutputFormat();
+    const forms::NamedForm* format = &defaultOutputFormat();
     std::string outputPath;  // empty for standard output
     Paper paper = Paper::A4;
     codes::NameSource::Kind names = codes::NameSource::Kind::BuiltIn;  // from --names

@@ -73,7 +73,7 @@ struct CodeFault {
         UnusedGeneration,   // number is a generation part that names no generation (10 to 14)
     };
     Kind kind = Kind::None;
-    std::string character;  // as typed: one UTF-8 character, or one byte that is not UTF-8
+    std::string character{};  // as typed: one UTF-8 character, or one byte that is not UTF-8
     unsigned number = 0;
 };
 

@@ -236,7 +236,7 @@ void checkRun(const Run& run, const CharacterSheet& before, const CharacterSheet
               const CharacterSheet& twin, const GenerationState& state,
               const GenerationState& twinState)
 {
-    const bool clan = isOneOf(run.clan, kOfferedClans);
+    const bool clan = isOfferedClan(run.clan);
     const std::optional<int> band = bandGeneration(run.generation);
     const bool checked = clan && band;  // the run where every number must be a sheet number
 
@@ -336,7 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     for (const Run& run : runs) {
         const GenerationInputs inputs{run.clan, run.generation, run.threshold};
-        const bool fresh = isOneOf(run.clan, kOfferedClans) && bandGeneration(run.generation);
+        const bool fresh = isOfferedClan(run.clan) && bandGeneration(run.generation);
 
         CharacterSheet twin = unwrittenSheet();
         GenerationState twinState = fresh ? GenerationState{} : state;

@@ -2,6 +2,7 @@
 
 #include "generator/character_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -101,5 +102,16 @@ inline constexpr std::array<std::string_view, 7> kOfferedClans = {
     "Brujah", "Gangrel", "Toreador", "Nosferatu", "Malkavian", "Ventrue", "Tremere"};
 inline constexpr std::array<std::string_view, 10> kOfferedGenerations = {
     "14", "13", "12", "11", "10", "9", "8", "7", "6", "5"};
+
+// Whether text is one of the offered clans, or generations, spelled exactly as offered.
+constexpr bool isOfferedClan(std::string_view text)
+{
+    return std::find(kOfferedClans.begin(), kOfferedClans.end(), text) != kOfferedClans.end();
+}
+constexpr bool isOfferedGeneration(std::string_view text)
+{
+    return std::find(kOfferedGenerations.begin(), kOfferedGenerations.end(), text) !=
+           kOfferedGenerations.end();
+}
 
 }  // namespace crepomante

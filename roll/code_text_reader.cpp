@@ -37,11 +37,11 @@ bool CodeTextReader::fill()
         const TextSource::Read read = source_.read({pending_.data() + old, kChunk});
         pending_.resize(old + read.bytes);
         if (read.error != 0) {
-            problem_ = Problem{pendingLine_ == 1 ? Problem::Kind::CodeTextReadFailedAtStart
-                                                 : Problem::Kind::CodeTextReadFailed};
-            problem_->source = CodeSource::Text;
-            problem_->line = pendingLine_ - 1;
-            problem_->error = read.error;
+            problem_ = Problem{.kind = pendingLine_ == 1 ? Problem::Kind::CodeTextReadFailedAtStart
+                                                         : Problem::Kind::CodeTextReadFailed,
+                               .source = CodeSource::Text,
+                               .line = pendingLine_ - 1,
+                               .error = read.error};
             return false;
         }
         if (read.bytes == 0) {
@@ -51,7 +51,7 @@ bool CodeTextReader::fill()
         // Its codes are in its text, which a PDF file holds compressed: the reader finds none.
         if (std::exchange(firstRead_, false) &&
             std::string_view(pending_).substr(old).starts_with(kPdfStart)) {
-            problem_ = Problem{Problem::Kind::CodeTextIsPdf, Setting::Clan, CodeSource::Text};
+            problem_ = Problem{.kind = Problem::Kind::CodeTextIsPdf, .source = CodeSource::Text};
             return false;
         }
         if (!skippingRun_)
@@ -125,7 +125,7 @@ std::optional<FoundCode> CodeTextReader::next()
             if (problem_ || !readPiece()) {
                 if (!problem_ && codes_ == 0 && passedOver_ == 0)
                     problem_ =
-                        Problem{Problem::Kind::NoCodeInText, Setting::Clan, CodeSource::Text};
+                        Problem{.kind = Problem::Kind::NoCodeInText, .source = CodeSource::Text};
                 return std::nullopt;
             }
         }
@@ -136,21 +136,19 @@ std::optional<FoundCode> CodeTextReader::next()
             continue;
         if (!read.code) {
             ++passedOver_;
-            if (tell_) {
-                Problem problem{Problem::Kind::BadCode, Setting::Clan, CodeSource::Text};
-                problem.text = text;
-                problem.line = line_;
-                problem.fault = std::move(read.fault);
-                tell_(problem);
-            }
+            if (tell_)
+                tell_(Problem{.kind = Problem::Kind::BadCode,
+                              .source = CodeSource::Text,
+                              .text = std::string(text),
+                              .line = line_,
+                              .fault = std::move(read.fault)});
             continue;
         }
-        if (!checked && !std::exchange(toldUnchecked_, true) && tell_) {
-            Problem problem{Problem::Kind::UncheckedCode, Setting::Clan, CodeSource::Text};
-            problem.text = text;
-            problem.line = line_;
-            tell_(problem);
-        }
+        if (!checked && !std::exchange(toldUnchecked_, true) && tell_)
+            tell_(Problem{.kind = Problem::Kind::UncheckedCode,
+                          .source = CodeSource::Text,
+                          .text = std::string(text),
+                          .line = line_});
         ++codes_;
         return FoundCode{*read.code, line_, notes_.take(text)};
     }

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-Problem lineProblem(Problem::Kind kind, long line)
-{
-    Problem problem{kind};
-    problem.line = line;
-    return problem;
-}
-
 // The next line and what follows it: a line ends at LF, CR LF or a CR alone, as old Mac files end
 // theirs.
 std::string_view nextLine(std::string_view& rest)
@@ -37,14 +30,14 @@ std::string_view nextLine(std::string_view& rest)
 Outcome<std::vector<std::string>> namesOf(std::string_view contents)
 {
     if (contents.size() > kMaxNamesBytes)
-        return Problem{Problem::Kind::NamesTooLarge};
+        return Problem{.kind = Problem::Kind::NamesTooLarge};
     std::string_view rest = contents;
     if (rest.starts_with(kByteOrderMark))
         rest.remove_prefix(kByteOrderMark.size());
 
     std::vector<std::string> names;
     std::unordered_set<std::string_view> seen;
-    Problem faulty{Problem::Kind::FaultyNameLines};
+    Problem faulty{.kind = Problem::Kind::FaultyNameLines};
     for (long number = 1; !rest.empty(); ++number) {
         const std::string_view line = nextLine(rest);
         std::optional<Problem::Kind> fault;
@@ -54,7 +47,7 @@ Outcome<std::vector<std::string>> namesOf(std::string_view contents)
             fault = Problem::Kind::NameNotUtf8;
         if (fault) {
             if (faulty.lines.size() < kNamedLines)
-                faulty.lines.push_back(lineProblem(*fault, number));
+                faulty.lines.push_back(Problem{.kind = *fault, .line = number});
             ++faulty.count;
             continue;
         }
@@ -68,7 +61,7 @@ Outcome<std::vector<std::string>> namesOf(std::string_view contents)
     if (faulty.count > 1)
         return faulty;
     if (names.empty())
-        return Problem{Problem::Kind::NoNames};
+        return Problem{.kind = Problem::Kind::NoNames};
     return names;
 }
 

@@ -46,16 +46,19 @@ struct Problem {
         NoNames,
     };
 
+    // Every member but the kind has an initializer, even an empty {}, so that a problem is written
+    // with designated initializers naming only its facts (Problem{.kind = ..., .text = ...})
+    // without GCC's -Wmissing-field-initializers.
     Kind kind;
     Setting setting = Setting::Clan;
     CodeSource source = CodeSource::Typed;
-    std::string text;  // as typed
-    std::string code;  // a code in its grouped form
-    long line = 0;     // of a text, from 1; 0 where no line is meant
-    int error = 0;     // the system's reason (an errno value)
-    codes::CodeFault fault;
-    std::vector<Problem> lines;  // the first few of a text's faulty lines
-    long count = 0;              // how many lines are faulty in all
+    std::string text{};  // as typed
+    std::string code{};  // a code in its grouped form
+    long line = 0;       // of a text, from 1; 0 where no line is meant
+    int error = 0;       // the system's reason (an errno value)
+    codes::CodeFault fault{};
+    std::vector<Problem> lines{};  // the first few of a text's faulty lines
+    long count = 0;                // how many lines are faulty in all
 };
 
 // A value, or the problem why there is none.

@@ -50,10 +50,11 @@ std::optional<PlannedCharacter> RollPlan::nextOfText(const CodeText& text)
     const codes::CharacterCode& code = found->code;
     const bool noClan = code.clan == codes::kUnofferedClan && !text.clan;
     if (noClan || (code.generation == codes::kUnofferedGeneration && !text.generation)) {
-        problem_ = Problem{Problem::Kind::CodePartWithoutText,
-                           noClan ? Setting::Clan : Setting::Generation, CodeSource::Text};
-        problem_->code = codes::textOf(codes::groupedCode(code));
-        problem_->line = found->line;
+        problem_ = Problem{.kind = Problem::Kind::CodePartWithoutText,
+                           .setting = noClan ? Setting::Clan : Setting::Generation,
+                           .source = CodeSource::Text,
+                           .code = std::string(codes::textOf(codes::groupedCode(code))),
+                           .line = found->line};
         return std::nullopt;
     }
     PlannedCharacter character = ofCode(code, text.clan, text.generation);

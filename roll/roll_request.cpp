@@ -10,13 +10,6 @@
 namespace crepomante::roll {
 namespace {
 
-Problem problemOf(Problem::Kind kind, Setting setting = Setting::Clan)
-{
-    Problem problem{kind};
-    problem.setting = setting;
-    return problem;
-}
-
 // Every value that the texts of a repeatable setting stand for, in their order.
 std::vector<std::string> valuesOf(const std::vector<std::string>& texts,
                                   std::vector<std::string> (*valuesOfText)(std::string_view))
@@ -53,18 +46,15 @@ Outcome<RollRequest> batchOf(const RequestTexts& texts, std::vector<std::string>
                              std::vector<std::string> generations)
 {
     if (clans.empty())
-        return problemOf(Problem::Kind::MissingSetting, Setting::Clan);
+        return Problem{.kind = Problem::Kind::MissingSetting, .setting = Setting::Clan};
     if (generations.empty())
-        return problemOf(Problem::Kind::MissingSetting, Setting::Generation);
-    Batch batch{std::move(clans), std::move(generations)};
+        return Problem{.kind = Problem::Kind::MissingSetting, .setting = Setting::Generation};
+    Batch batch{.clans = std::move(clans), .generations = std::move(generations)};
     if (texts.count) {
         const std::optional<long> count = countFrom(*texts.count);
-        if (!count) {
-            Problem problem{Problem::Kind::BadCount};
-            problem.setting = Setting::Count;
-            problem.text = *texts.count;
-            return problem;
-        }
+        if (!count)
+            return Problem{
+                .kind = Problem::Kind::BadCount, .setting = Setting::Count, .text = *texts.count};
         batch.count = *count;
     }
     if (texts.seed)
@@ -77,18 +67,18 @@ Outcome<RollRequest> batchOf(const RequestTexts& texts, std::vector<std::string>
 std::optional<Problem> codeRunProblem(const RequestTexts& texts, CodeSource source,
                                       std::size_t clans, std::size_t generations)
 {
-    std::optional<Problem> problem;
+    const auto problem = [source](Problem::Kind kind, Setting setting) {
+        return Problem{.kind = kind, .setting = setting, .source = source};
+    };
     if (texts.count)
-        problem = problemOf(Problem::Kind::CodesWithBatchSetting, Setting::Count);
-    else if (texts.seed)
-        problem = problemOf(Problem::Kind::CodesWithBatchSetting, Setting::Seed);
-    else if (clans > 1)
-        problem = problemOf(Problem::Kind::CodesWithManyTexts, Setting::Clan);
-    else if (generations > 1)
-        problem = problemOf(Problem::Kind::CodesWithManyTexts, Setting::Generation);
-    if (problem)
-        problem->source = source;
-    return problem;
+        return problem(Problem::Kind::CodesWithBatchSetting, Setting::Count);
+    if (texts.seed)
+        return problem(Problem::Kind::CodesWithBatchSetting, Setting::Seed);
+    if (clans > 1)
+        return problem(Problem::Kind::CodesWithManyTexts, Setting::Clan);
+    if (generations > 1)
+        return problem(Problem::Kind::CodesWithManyTexts, Setting::Generation);
+    return std::nullopt;
 }
 
 // A code's part that names no offered value takes the one text given for it; a text given beside
@@ -99,24 +89,20 @@ std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting set
     const bool unoffered = setting == Setting::Clan
                                ? code.clan == codes::kUnofferedClan
                                : code.generation == codes::kUnofferedGeneration;
-    const bool textOffered =
-        !texts.empty() &&
-        (setting == Setting::Clan
-             ? codes::clanPartOf(texts.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(texts.front()) != codes::kUnofferedGeneration);
-    std::optional<Problem> problem;
+    const bool textOffered = !texts.empty() && isOffered(setting, texts.front());
+    std::optional<Problem::Kind> kind;
     if (unoffered && texts.empty())
-        problem = problemOf(Problem::Kind::CodePartWithoutText, setting);
+        kind = Problem::Kind::CodePartWithoutText;
     else if (unoffered && textOffered)
-        problem = problemOf(Problem::Kind::CodePartTextOffered, setting);
+        kind = Problem::Kind::CodePartTextOffered;
     else if (!unoffered && !texts.empty())
-        problem = problemOf(Problem::Kind::TextBesideCompleteCode, setting);
-    if (problem) {
-        problem->code = codes::textOf(codes::groupedCode(code));
-        if (!texts.empty())
-            problem->text = texts.front();
-    }
-    return problem;
+        kind = Problem::Kind::TextBesideCompleteCode;
+    if (!kind)
+        return std::nullopt;
+    return Problem{.kind = *kind,
+                   .setting = setting,
+                   .text = texts.empty() ? std::string() : texts.front(),
+                   .code = std::string(codes::textOf(codes::groupedCode(code)))};
 }
 
 // The codes that one typed text holds: itself, or the parts of a comma list, as the page reads
@@ -151,12 +137,10 @@ Outcome<RollRequest> codeListOf(const RequestTexts& texts, std::vector<std::stri
             typedCodes.emplace_back();
         for (const std::string_view text : typedCodes) {
             codes::CodeReading read = codes::readCode(text);
-            if (!read.code) {
-                Problem problem{Problem::Kind::BadCode};
-                problem.text = noCode ? std::string_view(typed) : text;
-                problem.fault = std::move(read.fault);
-                return problem;
-            }
+            if (!read.code)
+                return Problem{.kind = Problem::Kind::BadCode,
+                               .text = std::string(noCode ? std::string_view(typed) : text),
+                               .fault = std::move(read.fault)};
             for (const Setting setting : {Setting::Clan, Setting::Generation})
                 if (auto problem = partProblem(*read.code, setting,
                                                setting == Setting::Clan ? clans : generations))
@@ -177,21 +161,15 @@ Outcome<RollRequest> codeTextOf(const RequestTexts& texts, std::vector<std::stri
                                 std::vector<std::string> generations)
 {
     if (!texts.codes.empty())
-        return problemOf(Problem::Kind::CodesWithCodeText);
+        return Problem{.kind = Problem::Kind::CodesWithCodeText};
     if (auto problem = codeRunProblem(texts, CodeSource::Text, clans.size(), generations.size()))
         return *problem;
     for (const Setting setting : {Setting::Clan, Setting::Generation}) {
         const std::vector<std::string>& given = setting == Setting::Clan ? clans : generations;
-        const bool offered =
-            !given.empty() &&
-            (setting == Setting::Clan
-                 ? codes::clanPartOf(given.front()) != codes::kUnofferedClan
-                 : codes::generationPartOf(given.front()) != codes::kUnofferedGeneration);
-        if (offered) {
-            Problem problem = problemOf(Problem::Kind::CodeTextTextOffered, setting);
-            problem.text = given.front();
-            return problem;
-        }
+        if (!given.empty() && isOffered(setting, given.front()))
+            return Problem{.kind = Problem::Kind::CodeTextTextOffered,
+                           .setting = setting,
+                           .text = given.front()};
     }
     return RollRequest{CodeText{onlyText(clans), onlyText(generations)}};
 }
@@ -238,9 +216,7 @@ std::optional<Problem> uncheckedCodeWarning(const RollRequest& request)
     const auto* list = std::get_if<CodeList>(&request);
     if (!list || !list->unchecked)
         return std::nullopt;
-    Problem problem{Problem::Kind::UncheckedCode};
-    problem.text = *list->unchecked;
-    return problem;
+    return Problem{.kind = Problem::Kind::UncheckedCode, .text = *list->unchecked};
 }
 
 bool repeats(const RollRequest& request)

@@ -14,31 +14,34 @@ namespace crepomante::roll {
 
 inline constexpr long kMaxCount = 10'000'000;
 
+// The members of these records have initializers, even empty ones, so that designated
+// initializers may leave them out (as Problem's, roll/problem.h).
+
 // count characters, each taking one of clans and one of generations (at least one of each) by its
 // own seed, the seeds drawn from the batch seed. Setting texts are as typed, a list's parts apart.
 struct Batch {
-    std::vector<std::string> clans;
-    std::vector<std::string> generations;
+    std::vector<std::string> clans{};
+    std::vector<std::string> generations{};
     long count = 1;
-    std::optional<std::uint64_t> seed;  // without it, a front end draws one from the system
+    std::optional<std::uint64_t> seed{};  // without it, a front end draws one from the system
     bool operator==(const Batch&) const = default;
 };
 
 // Exactly the characters of codes, in their order. A code's part that names no offered value takes
 // clan or generation, which is then given (otherwise it is not).
 struct CodeList {
-    std::vector<codes::CharacterCode> codes;
-    std::optional<std::string> clan;
-    std::optional<std::string> generation;
-    std::optional<std::string> unchecked;  // the first code typed without its check symbol
+    std::vector<codes::CharacterCode> codes{};
+    std::optional<std::string> clan{};
+    std::optional<std::string> generation{};
+    std::optional<std::string> unchecked{};  // the first code typed without its check symbol
     bool operator==(const CodeList&) const = default;
 };
 
 // The characters of the codes that a text holds, as it is read; their parts take clan and
 // generation as a code list's do, each then a text that is none of the offered ones.
 struct CodeText {
-    std::optional<std::string> clan;
-    std::optional<std::string> generation;
+    std::optional<std::string> clan{};
+    std::optional<std::string> generation{};
     bool operator==(const CodeText&) const = default;
 };
 
@@ -48,11 +51,11 @@ using RollRequest = std::variant<Batch, CodeList, CodeText>;
 // given (a list, a range or "tutti" in it), a count and a seed where given, the codes as typed
 // (each text one code or a comma list of them), and whether the codes come from a text.
 struct RequestTexts {
-    std::vector<std::string> clans;
-    std::vector<std::string> generations;
-    std::optional<std::string> count;
-    std::optional<std::string> seed;
-    std::vector<std::string> codes;
+    std::vector<std::string> clans{};
+    std::vector<std::string> generations{};
+    std::optional<std::string> count{};
+    std::optional<std::string> seed{};
+    std::vector<std::string> codes{};
     bool codeText = false;
 };
 

@@ -89,4 +89,9 @@ std::vector<std::string> generationValues(std::string_view text)
     return valuesOf(kOfferedGenerations, true, text);
 }
 
+bool isOffered(Setting setting, std::string_view text)
+{
+    return setting == Setting::Clan ? isOfferedClan(text) : isOfferedGeneration(text);
+}
+
 }  // namespace crepomante::roll

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roll/problem.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +17,8 @@ namespace crepomante::roll {
 // takes any text. Each value counts once for each time it is named, as a repeated option does.
 std::vector<std::string> clanValues(std::string_view text);
 std::vector<std::string> generationValues(std::string_view text);
+
+// Whether text is one of the offered values of setting (Clan or Generation), spelled as offered.
+bool isOffered(Setting setting, std::string_view text);
 
 }  // namespace crepomante::roll

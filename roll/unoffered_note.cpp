@@ -1,5 +1,7 @@
 #include "roll/unoffered_note.h"
 
+#include "roll/setting_values.h"
+
 #include <unordered_set>
 
 namespace crepomante::roll {
@@ -7,13 +9,10 @@ namespace {
 
 DistinctTexts distinctUnoffered(const RollRequest& request, Setting setting)
 {
-    const bool clans = setting == Setting::Clan;
     DistinctTexts distinct;
     std::unordered_set<std::string_view> seen;
     for (const std::string_view text : textsOf(request, setting)) {
-        const bool offered = clans ? codes::clanPartOf(text) != codes::kUnofferedClan
-                                   : codes::generationPartOf(text) != codes::kUnofferedGeneration;
-        if (offered || !seen.insert(text).second)
+        if (isOffered(setting, text) || !seen.insert(text).second)
             continue;
         if (distinct.named.size() < DistinctTexts::kNamed)
             distinct.named.push_back(text);

@@ -25,13 +25,13 @@ var Module = {
 document.getElementById('emblema').src = document.querySelector('link[rel="icon"]').href;
 
 var crepomantePage = (function () {
-  // The module's slots and parts, as web/page_entry.cpp numbers them.
-  var SLOT = { clan: 0, generation: 1, count: 2, seed: 3, codes: 4, notes: 5, namesFile: 6,
-    namesFileName: 7, format: 8 };
-  var PART = { output: 0, cards: 1, problem: 2, note: 3, used: 4, told: 5 };
+  // The module's slots and parts by name, and the forms it offers: web/page_entry.cpp numbers
+  // and lists them, and the script takes them from it as it starts (readInterface).
+  var SLOT = {};
+  var PART = {};
+  var FORMS = [];
   var MOST = 100;              // "Quanti" and the cards shown
   var LARGEST = 16 * 1024 * 1024;
-  var FORMS = ['text', 'json', 'csv', 'markdown'];
   var SEED_SYMBOLS = '0123456789abcdefghjkmnpqrstvwxyz';
 
   var encoder = new TextEncoder();
@@ -48,6 +48,15 @@ var crepomantePage = (function () {
   }
 
   function putText(slot, text) { put(slot, encoder.encode(text)); }
+
+  function readInterface() {
+    var at = Module._crepomante_interface();
+    var end = Module.HEAPU8.indexOf(0, at);
+    var lines = decoder.decode(Module.HEAPU8.subarray(at, end)).split('\n');
+    lines[0].split(' ').forEach(function (name, number) { SLOT[name] = number; });
+    lines[1].split(' ').forEach(function (name, number) { PART[name] = number; });
+    FORMS = lines[2].split(' ');
+  }
 
   function part(which) {
     var at = Module._crepomante_result(which);
@@ -424,6 +433,7 @@ var crepomantePage = (function () {
   }
 
   function start() {
+    readInterface();
     var submit = function (id, kind) {
       field(id).addEventListener('submit', function (event) {
         event.preventDefault();

@@ -5,10 +5,8 @@
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
-#include "forms/sheet_csv.h"
+#include "forms/named_forms.h"
 #include "forms/sheet_json.h"
-#include "forms/sheet_markdown.h"
-#include "forms/sheet_text.h"
 #include "forms/written_form.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -27,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +41,8 @@ using namespace crepomante;
 
 namespace {
 
-// The inputs, as the script numbers them.
+// The inputs and the results are numbered here alone: the script calls each by the name beside
+// it and takes their numbers from the module as it starts (crepomante_interface).
 enum Slot {
     kClan,
     kGeneration,
@@ -55,26 +55,20 @@ enum Slot {
     kFormat,
     kSlots
 };
-
-// The results, as the script numbers them: the form's text, every character as a JSON line (for
-// the cards), what stopped a roll, the note about texts that are not offered, what the roll
-// took besides its codes ("c" the Clan text, "g" the Generazione text, "n" names and hooks from
-// the notes), and what notes held that was passed over.
-enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
-
-// The forms the page offers, as --format names them.
-struct Form {
-    std::string_view name;
-    std::string_view alias;
-    std::unique_ptr<forms::WrittenForm> (*make)();
+constexpr std::array<std::string_view, kSlots> kSlotNames = {
+    "clan", "generation", "count", "seed", "codes", "notes", "namesFile", "namesFileName", "format",
 };
-constexpr std::array<Form, 4> kForms = {{
-    {"text", "", &forms::makeForm<forms::SheetTextWriter>},
-    {"json", "", &forms::makeForm<forms::SheetJsonWriter>},
-    {"csv", "", &forms::makeForm<forms::SheetCsvWriter>},
-    {"markdown", "md", &forms::makeForm<forms::SheetMarkdownWriter>},
-}};
-constexpr std::string_view kFormNames = "text, json, csv o markdown";
+static_assert(!kSlotNames.back().empty(), "every slot is named");
+
+// The form's text, every character as a JSON line (for the cards), what stopped a roll, the note
+// about texts that are not offered, what the roll took besides its codes ("c" the Clan text, "g"
+// the Generazione text, "n" names and hooks from the notes), and what notes held that was passed
+// over.
+enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
+constexpr std::array<std::string_view, kParts> kPartNames = {
+    "output", "cards", "problem", "note", "used", "told",
+};
+static_assert(!kPartNames.back().empty(), "every part is named");
 
 // A notes text is held whole by the page: no larger than a names file.
 constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
@@ -154,19 +148,32 @@ int refuse(std::string sentence)
     return 1;
 }
 
-const Form* chosenForm()
+// The forms the page offers are the roller's but its cards: the page shows cards of its own.
+bool offered(const forms::NamedForm& form)
 {
-    const auto found = std::find_if(kForms.begin(), kForms.end(), [](const Form& form) {
-        return form.name == slot(kFormat) || (!form.alias.empty() && form.alias == slot(kFormat));
-    });
-    return found == kForms.end() ? nullptr : &*found;
+    return !form.isCards();
+}
+
+const forms::NamedForm* chosenForm()
+{
+    const forms::NamedForm* form = forms::formNamed(slot(kFormat));
+    return form && offered(*form) ? form : nullptr;
+}
+
+std::vector<std::string_view> offeredFormNames()
+{
+    std::vector<std::string_view> names;
+    for (const forms::NamedForm& form : forms::namedForms())
+        if (offered(form))
+            names.push_back(form.name);
+    return names;
 }
 
 int unknownForm()
 {
-    return refuse(roll::italian::sentenceFor(
-        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::UnknownFormat,
-                                      {std::string(slot(kFormat)), std::string(kFormNames)}}));
+    return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
+        roll::italian::CommandProblem::Kind::UnknownFormat,
+        {std::string(slot(kFormat)), roll::italian::alternatives(offeredFormNames())}}));
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -181,10 +188,10 @@ struct Run {
 
 // Rolls the plan's characters as the roller does, into the chosen form and, when asked, into JSON
 // lines for the cards; what notes say of a character's name and hook stands before its code's.
-bool rollPlan(roll::RollPlan& plan, const Form& form, bool withCards, Run& run)
+bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
     const codes::NameSource& names = page().nameSource;
-    const std::unique_ptr<forms::WrittenForm> writer = form.make();
+    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter();
     forms::SheetJsonWriter cards;
     run.output += writer->header();
     NpcPersona persona;
@@ -240,15 +247,12 @@ std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Se
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
     const std::vector<std::string> values =
         clan ? roll::clanValues(field) : roll::generationValues(field);
-    roll::Problem problem{field.empty() ? roll::Problem::Kind::CodePartWithoutText
-                                        : roll::Problem::Kind::CodePartTextOffered};
-    problem.setting = setting;
-    problem.code = codes::textOf(codes::groupedCode(code));
-    problem.text = field;
-    const bool offered =
-        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
-    if (field.empty() || values.size() > 1 || offered)
+    roll::Problem problem{.kind = field.empty() ? roll::Problem::Kind::CodePartWithoutText
+                                                : roll::Problem::Kind::CodePartTextOffered,
+                          .setting = setting,
+                          .text = std::string(field),
+                          .code = std::string(codes::textOf(codes::groupedCode(code)))};
+    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
         return problem;
     text = values.front();
     return std::nullopt;
@@ -262,15 +266,30 @@ std::optional<std::string> notesText(roll::Setting setting)
     const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
     const std::vector<std::string> values =
         clan ? roll::clanValues(field) : roll::generationValues(field);
-    const bool offered =
-        clan ? codes::clanPartOf(values.front()) != codes::kUnofferedClan
-             : codes::generationPartOf(values.front()) != codes::kUnofferedGeneration;
-    if (field.empty() || values.size() > 1 || offered)
+    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
         return std::nullopt;
     return values.front();
 }
 
 }  // namespace
+
+// What the script numbers by name, ending in a zero byte: three lines (the slots, the parts and
+// the forms that the page offers), each of names apart by spaces in the module's order.
+PAGE_EXPORT const char* crepomante_interface()
+{
+    static std::string text;
+    if (text.empty()) {
+        using Names = std::span<const std::string_view>;
+        const std::vector<std::string_view> forms = offeredFormNames();
+        for (const Names names : {Names(kSlotNames), Names(kPartNames), Names(forms)}) {
+            for (const std::string_view name : names)
+                text.append(name).append(" ");
+            text.back() = '\n';
+        }
+        text.pop_back();
+    }
+    return text.c_str();
+}
 
 // The room for one input of size bytes, which the script then fills.
 PAGE_EXPORT char* crepomante_slot(int which, std::size_t size)
@@ -328,7 +347,7 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
         p.namesProblem = namesSentence(
-            roll::italian::sentenceFor(roll::Problem{roll::Problem::Kind::NamesTooLarge}));
+            roll::italian::sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}));
         return refuse(p.namesProblem);
     }
     return refuse(filled(
@@ -340,7 +359,7 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
 // seed text always: the script draws one when the field is empty). 0 rolled, 1 refused.
 PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())
@@ -356,9 +375,9 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
     if (!request)
         return refuse(sentenceFor(request.problem(), most));
     if (*roll::characterCount(*request) > most) {
-        roll::Problem problem{roll::Problem::Kind::BadCount};
-        problem.text = slot(kCount);
-        return refuse(sentenceFor(problem, most));
+        return refuse(sentenceFor(
+            roll::Problem{.kind = roll::Problem::Kind::BadCount, .text = std::string(slot(kCount))},
+            most));
     }
     roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed, page().nameSource);
     Run run;
@@ -371,7 +390,7 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 // generation is any other text takes the Clan or Generazione text, as --clan beside --code.
 PAGE_EXPORT int crepomante_roll_codes(int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())
@@ -385,12 +404,11 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         if (part.empty())
             continue;
         codes::CodeReading read = codes::readCode(part);
-        if (!read.code) {
-            roll::Problem problem{roll::Problem::Kind::BadCode};
-            problem.text = part;
-            problem.fault = std::move(read.fault);
-            return refuse(sentenceFor(problem, 0));
-        }
+        if (!read.code)
+            return refuse(sentenceFor(roll::Problem{.kind = roll::Problem::Kind::BadCode,
+                                                    .text = std::string(part),
+                                                    .fault = std::move(read.fault)},
+                                      0));
         list.codes.push_back(*read.code);
     }
     if (list.codes.empty())
@@ -419,7 +437,7 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
 // hooks written beside them; a code that does not read is passed over and told.
 PAGE_EXPORT int crepomante_roll_notes(int withCards)
 {
-    const Form* form = chosenForm();
+    const forms::NamedForm* form = chosenForm();
     if (!form)
         return unknownForm();
     if (const int refused = namesRefused())

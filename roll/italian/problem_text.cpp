@@ -243,6 +243,17 @@ std::string listed(const DistinctTexts& texts)
 
 }  // namespace
 
+std::string alternatives(std::span<const std::string_view> texts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        text += std::string(i == 0                  ? ""
+                            : i + 1 == texts.size() ? " o "
+                                                    : ", ") +
+                std::string(texts[i]);
+    return text;
+}
+
 std::string filled(std::string_view words, Facts facts)
 {
     std::string text;

@@ -5,6 +5,7 @@
 #include "roll/unoffered_note.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,7 +56,7 @@ struct CommandProblem {
         OutOfMemory,              // told without a file: the run itself ran out
     };
     Kind kind;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts{};
 };
 std::string sentenceFor(const CommandProblem& problem);
 std::string sentenceFor(const codes::CodeFault& fault);
@@ -66,5 +67,8 @@ std::string sentenceFor(const UnofferedNote& note);
 // front end's own sentences are filled so too.
 using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
 std::string filled(std::string_view words, Facts facts);
+
+// Texts as alternatives, the last after "o": "text, json, csv o markdown".
+std::string alternatives(std::span<const std::string_view> texts);
 
 }  // namespace crepomante::roll::italian

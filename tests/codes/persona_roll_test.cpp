@@ -144,17 +144,21 @@ TEST_P(NamesFileEdit, ChangesOnlyTheNPCsWhoGetOrHadTheNameEdited)
         if (now[i] == old[i])
             continue;
         ++changed;
-        if (!GetParam().added.empty())
+        if (!GetParam().added.empty()) {
             EXPECT_EQ(now[i], GetParam().added) << "code " << i << " had " << old[i];
-        if (!GetParam().removed.empty())
+        }
+        if (!GetParam().removed.empty()) {
             EXPECT_EQ(old[i], GetParam().removed) << "code " << i << " now " << now[i];
+        }
     }
     EXPECT_LE(changed, GetParam().mostChanged);
-    if (!GetParam().removed.empty())
+    if (!GetParam().removed.empty()) {
         EXPECT_EQ(changed,
                   static_cast<std::size_t>(std::count(old.begin(), old.end(), GetParam().removed)));
-    if (!GetParam().added.empty())
+    }
+    if (!GetParam().added.empty()) {
         EXPECT_GT(changed, 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ring, NamesFileEdit,
@@ -287,10 +291,12 @@ TEST(ChoosePersona, RedrawsOnlyAHookThatNamesTheCharactersOwnClan)
             const bool wantNamed = mentions(wants()[before.want], own);
             EXPECT_EQ(now.given, before.given);
             EXPECT_EQ(now.surname, before.surname);
-            if (!mannerNamed)
+            if (!mannerNamed) {
                 EXPECT_EQ(now.manner, before.manner) << seed << ' ' << own;
-            if (!wantNamed)
+            }
+            if (!wantNamed) {
                 EXPECT_EQ(now.want, before.want) << seed << ' ' << own;
+            }
             redrawn += mannerNamed || wantNamed;
             namingAnother +=
                 !wantNamed && wants()[now.want].find("i Nosferatu") != std::string_view::npos;
