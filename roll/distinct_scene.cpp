@@ -54,14 +54,71 @@ DistinctScene::DistinctScene(const codes::NameSource& names)
                 kSceneSize)
     , manners_(entriesOf(names, codes::manners().size()), kSceneSize)
     , wants_(entriesOf(names, codes::wants().size()), kSceneSize)
-{}
+{
+    orderParts();
+}
 
-// A manner or a want repeats for about a third of the candidates, a name or a surname for fewer,
-// and a names file's name is the dearest draw: so the hook first.
+// A part rules a candidate out as often as its window is full (the entries it holds among the
+// part's entries), and a names file's name costs what its ring's draw does, the lists' entries
+// one list draw each: the parts go by what they rule out for each draw, most first. With the
+// built-in names that puts the hook first (a manner or a want repeats for about a third of the
+// candidates); with 14 names the name, which rules out 13 candidates of 14.
+void DistinctScene::orderParts()
+{
+    struct Weighed {
+        Part part;
+        const Recent* recent;
+        double cost;
+    };
+    const double givenCost =
+        names_.kind() == codes::NameSource::Kind::FullNames ? names_.ring().drawCost() : 1.0;
+    std::array<Weighed, 4> parts{{{Part::Given, &given_, givenCost},
+                                  {Part::Surname, &surnames_, 1.0},
+                                  {Part::Manner, &manners_, 1.0},
+                                  {Part::Want, &wants_, 1.0}}};
+    const auto rulesOut = [](const Weighed& w) {
+        if (w.recent->entries() == 0)
+            return 0.0;
+        return static_cast<double>(w.recent->held()) /
+               (static_cast<double>(w.recent->entries()) * w.cost);
+    };
+    // A stable sort: parts that rule out as much keep the order above.
+    std::stable_sort(parts.begin(), parts.end(), [&rulesOut](const Weighed& a, const Weighed& b) {
+        return rulesOut(a) > rulesOut(b);
+    });
+    ordered_ = 0;
+    settled_ = true;
+    for (const Weighed& weighed : parts) {
+        if (weighed.recent->entries() == 0)
+            continue;
+        order_[ordered_++] = weighed.part;
+        settled_ = settled_ && weighed.recent->full();
+    }
+}
+
 bool DistinctScene::fits(codes::PersonaDraw& draw) const
 {
-    return !manners_.holds(draw.manner()) && !wants_.holds(draw.want()) &&
-           !surnames_.holds(draw.surname()) && !given_.holds(draw.given());
+    for (std::size_t i = 0; i < ordered_; ++i) {
+        switch (order_[i]) {
+        case Part::Given:
+            if (given_.holds(draw.given()))
+                return false;
+            break;
+        case Part::Surname:
+            if (surnames_.holds(draw.surname()))
+                return false;
+            break;
+        case Part::Manner:
+            if (manners_.holds(draw.manner()))
+                return false;
+            break;
+        case Part::Want:
+            if (wants_.holds(draw.want()))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_t k,
@@ -84,6 +141,8 @@ DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_
     surnames_.add(seat.persona.surname);
     manners_.add(seat.persona.manner);
     wants_.add(seat.persona.want);
+    if (!settled_)
+        orderParts();
     return seat;
 }
 
