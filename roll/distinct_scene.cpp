@@ -4,6 +4,7 @@
 #include "codes/seed_mixing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace crepomante::roll {
 namespace {
@@ -59,40 +60,45 @@ DistinctScene::DistinctScene(const codes::NameSource& names)
 }
 
 // A part rules a candidate out as often as its window is full (the entries it holds among the
-// part's entries), and a names file's name costs what its ring's draw does, the lists' entries
-// one list draw each: the parts go by what they rule out for each draw, most first. With the
-// built-in names that puts the hook first (a manner or a want repeats for about a third of the
+// part's entries). The name's two parts are drawn together, as are the hook's, each pair for
+// about one list draw, a names file's name for what its ring's draw costs: the pair that rules
+// out most for what it costs goes first, and within a pair the fuller part. With the built-in
+// names that puts the hook first (a manner or a want repeats for about a third of the
 // candidates); with 14 names the name, which rules out 13 candidates of 14.
 void DistinctScene::orderParts()
 {
-    struct Weighed {
-        Part part;
-        const Recent* recent;
-        double cost;
+    const auto fill = [](const Recent& recent) {
+        return recent.entries() == 0
+                   ? 0.0
+                   : static_cast<double>(recent.held()) / static_cast<double>(recent.entries());
     };
-    const double givenCost =
+    struct Pair {
+        Part first;
+        const Recent* firstRecent;
+        Part second;
+        const Recent* secondRecent;
+        double rulesOut;  // per list draw
+    };
+    const auto pairOf = [&fill](Part a, const Recent& ra, Part b, const Recent& rb, double cost) {
+        const bool aFirst = fill(ra) >= fill(rb);
+        return Pair{aFirst ? a : b, aFirst ? &ra : &rb, aFirst ? b : a, aFirst ? &rb : &ra,
+                    (1.0 - (1.0 - fill(ra)) * (1.0 - fill(rb))) / cost};
+    };
+    const double nameCost =
         names_.kind() == codes::NameSource::Kind::FullNames ? names_.ring().drawCost() : 1.0;
-    std::array<Weighed, 4> parts{{{Part::Given, &given_, givenCost},
-                                  {Part::Surname, &surnames_, 1.0},
-                                  {Part::Manner, &manners_, 1.0},
-                                  {Part::Want, &wants_, 1.0}}};
-    const auto rulesOut = [](const Weighed& w) {
-        if (w.recent->entries() == 0)
-            return 0.0;
-        return static_cast<double>(w.recent->held()) /
-               (static_cast<double>(w.recent->entries()) * w.cost);
-    };
-    // A stable sort: parts that rule out as much keep the order above.
-    std::stable_sort(parts.begin(), parts.end(), [&rulesOut](const Weighed& a, const Weighed& b) {
-        return rulesOut(a) > rulesOut(b);
-    });
+    const Pair name = pairOf(Part::Given, given_, Part::Surname, surnames_, nameCost);
+    const Pair hook = pairOf(Part::Manner, manners_, Part::Want, wants_, 1.0);
+    const bool nameFirst = name.rulesOut > hook.rulesOut;
     ordered_ = 0;
     settled_ = true;
-    for (const Weighed& weighed : parts) {
-        if (weighed.recent->entries() == 0)
-            continue;
-        order_[ordered_++] = weighed.part;
-        settled_ = settled_ && weighed.recent->full();
+    for (const Pair* pair : {nameFirst ? &name : &hook, nameFirst ? &hook : &name}) {
+        for (const auto& [part, recent] : {std::pair{pair->first, pair->firstRecent},
+                                           std::pair{pair->second, pair->secondRecent}}) {
+            if (recent->entries() == 0)
+                continue;
+            order_[ordered_++] = part;
+            settled_ = settled_ && recent->full();
+        }
     }
 }
 
