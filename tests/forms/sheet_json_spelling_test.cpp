@@ -71,7 +71,7 @@ TEST(JsonSpellingOfALongText, EveryByteIsSpelledWhereverItStands)
     const CharacterSheet sheet = sheetFilledWith("x");
     SheetJsonWriter writer;
     for (const int byte :
-         {0x00, 0x01, 0x1f, 0x20, '!', '"', '#', '[', '\\', ']', 0x7f, 0x80, 0xc3, 0xff})
+         {0x00, 0x01, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x5b, 0x5c, 0x5d, 0x7f, 0x80, 0xc3, 0xff})
         for (std::size_t at = 0; at < 19; ++at) {
             std::string text = "abcdefghijklmnopqrs";
             text[at] = static_cast<char>(byte);
