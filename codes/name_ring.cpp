@@ -3,6 +3,7 @@
 #include "codes/seed_mixing.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <string_view>
@@ -28,55 +29,66 @@ NameRing::NameRing(std::span<const std::string> names)
         return first != second ? first < second : a.owner < b.owner;
     });
     points_.resize(count_ + kCounted, Point{std::numeric_limits<std::uint64_t>::max(), 0});
-    // Two to four points to a stretch of the circle: a probe's search reads a cache line or two.
     const auto width = static_cast<unsigned>(std::bit_width(count_));
-    const unsigned bits = width > 3 ? width - 2 : 1;
+    fine_ = count_ <= kMostFinePoints;
+    const unsigned bits = fine_ ? width + 1 : width - 2;
     shift_ = 64 - bits;
-    firstAt_.resize((std::size_t{1} << bits) + 1);
+    firstAt_.resize(std::size_t{1} << bits);
     std::size_t point = 0;
-    for (std::size_t t = 0; t + 1 < firstAt_.size(); ++t) {
+    for (std::size_t t = 0; t < firstAt_.size(); ++t) {
         const std::uint64_t start = static_cast<std::uint64_t>(t) << shift_;
         while (point < count_ && points_[point].at < start)
             ++point;
         firstAt_[t] = static_cast<std::uint32_t>(point);
     }
-    firstAt_.back() = static_cast<std::uint32_t>(count_);
 }
 
-// The first point at or clockwise past probe, going round past the top of the circle. The
-// points after the probe's stretch all stand past it, so counting a few more changes nothing.
-std::size_t NameRing::successor(std::uint64_t probe) const
+// The first point at or clockwise past probe, going round past the top of the circle, searched
+// from first, the first point of the probe's stretch. The points after the stretch all stand
+// past the probe, so counting a few of them changes nothing; only a stretch that holds more than
+// Counted points below the probe is searched on, and the kCounted past the top end the search.
+template <std::size_t Counted>
+std::size_t NameRing::successor(std::uint64_t probe, std::size_t first) const
 {
-    const std::size_t stretch = static_cast<std::size_t>(probe >> shift_);
-    std::size_t point = firstAt_[stretch];
-    const std::size_t end = firstAt_[stretch + 1];
-    if (end - point <= kCounted) {
-        const Point* counted = points_.data() + point;
-        std::size_t below = 0;
-        for (std::size_t i = 0; i < kCounted; ++i)
-            below += counted[i].at < probe ? 1 : 0;
-        point += below;
-    } else {
-        while (point < end && points_[point].at < probe)
+    const Point* counted = points_.data() + first;
+    std::size_t below = 0;
+    for (std::size_t i = 0; i < Counted; ++i)
+        below += counted[i].at < probe ? 1 : 0;
+    std::size_t point = first + below;
+    if (below == Counted) {
+        while (points_[point].at < probe)
             ++point;
     }
     return point == count_ ? 0 : point;
 }
 
-std::size_t NameRing::nameOf(std::uint64_t draw) const
+// Each step for all the probes before the next step: the probes' loads do not wait on one
+// another, so the CPU has them in flight together, and with a large file each is a cache miss.
+template <std::size_t Counted>
+std::size_t NameRing::nearestOwner(std::uint64_t draw) const
 {
     SplitMix64 probes(draw);
+    std::array<std::uint64_t, kProbes> probe{};
+    for (std::uint64_t& value : probe)
+        value = probes.next();
+    std::array<std::uint32_t, kProbes> first{};
+    for (int i = 0; i < kProbes; ++i)
+        first[i] = firstAt_[static_cast<std::size_t>(probe[i] >> shift_)];
     std::uint64_t nearest = std::numeric_limits<std::uint64_t>::max();
     std::size_t chosen = 0;
     for (int i = 0; i < kProbes; ++i) {
-        const std::uint64_t probe = probes.next();
-        const std::size_t point = successor(probe);
-        const std::uint64_t distance = points_[point].at - probe;  // round the circle, modulo 2^64
+        const std::size_t point = successor<Counted>(probe[i], first[i]);
+        const std::uint64_t distance = points_[point].at - probe[i];  // round the circle, mod 2^64
         const bool nearer = distance < nearest;
         nearest = nearer ? distance : nearest;
         chosen = nearer ? point : chosen;
     }
     return points_[chosen].owner;
+}
+
+std::size_t NameRing::nameOf(std::uint64_t draw) const
+{
+    return fine_ ? nearestOwner<kFewCounted>(draw) : nearestOwner<kCounted>(draw);
 }
 
 }  // namespace crepomante::codes

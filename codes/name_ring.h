@@ -33,13 +33,26 @@ public:
 
     std::size_t size() const { return names_; }
 
-private:
-    std::size_t successor(std::uint64_t probe) const;
+    // About what a draw costs, in draws from one of the built-in lists (a few hundred entries),
+    // as measured: for ordering work by, never for what is drawn. A large ring's probes miss
+    // the caches.
+    double drawCost() const { return fine_ ? 1.2 : 4.0; }
 
-    // A stretch of the circle holds two to four points on average: a probe counts the points
-    // below it among this many from its stretch's first, without a branch to mispredict, and
-    // searches only a stretch that holds more.
+private:
+    template <std::size_t Counted>
+    std::size_t successor(std::uint64_t probe, std::size_t first) const;
+    template <std::size_t Counted>
+    std::size_t nearestOwner(std::uint64_t draw) const;
+
+    // A probe counts the points below it among a few from its stretch's first, without a branch
+    // to mispredict, and searches on only where all of them are. A small ring has four times as
+    // many stretches as points, so that a probe compares two points (a stretch mostly holds none
+    // or one); a larger one has two to four points to a stretch, its table a quarter of the
+    // points' number, so that a million names do not pay for a finer table in memory, and a probe
+    // compares eight.
+    static constexpr std::size_t kFewCounted = 2;
     static constexpr std::size_t kCounted = 8;
+    static constexpr std::size_t kMostFinePoints = std::size_t{1} << 14;
 
     struct Point {
         std::uint64_t at;
@@ -48,6 +61,7 @@ private:
 
     std::size_t names_ = 0;
     std::size_t count_ = 0;  // the points, without the kCounted past the top
+    bool fine_ = false;      // four stretches to a point, with kFewCounted
     // Sorted, ties by the names' texts, so by no order; then kCounted past the top of the
     // circle, which no probe counts as below it.
     std::vector<Point> points_;

@@ -29,6 +29,23 @@ void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona
     persona.want.assign(wants()[choice.want]);
 }
 
+// The lists' lengths and the clans their entries name, read once: a batch draws from them for
+// each of its candidates, and each list's own function is a call away in another file.
+struct Lists {
+    std::size_t given = givenNames().size();
+    std::size_t surnames = codes::surnames().size();
+    std::size_t manners = codes::manners().size();
+    std::size_t wants = codes::wants().size();
+    std::span<const std::uint8_t> clansNamedByManners = codes::clansNamedByManners();
+    std::span<const std::uint8_t> clansNamedByWants = codes::clansNamedByWants();
+};
+
+const Lists& lists()
+{
+    static const Lists read;
+    return read;
+}
+
 }  // namespace
 
 NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
@@ -45,73 +62,72 @@ PersonaDraw::PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& so
     , source_(source)
 {}
 
-bool PersonaDraw::namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const
+// The given name and the surname are drawn together, as are the manner and the want: each pair's
+// draws overlap, so the second costs next to nothing once the first is asked for.
+void PersonaDraw::drawName()
 {
-    return clan_ < kOfferedClans.size() && (named[entry] >> clan_ & 1U) != 0;
+    if (nameDrawn_)
+        return;
+    nameDrawn_ = true;
+    switch (source_.kind()) {
+    case NameSource::Kind::BuiltIn: {
+        const auto [given, surname] =
+            jumpBuckets<2>({output(1), output(2)}, {lists().given, lists().surnames});
+        drawn_.given = given;
+        drawn_.surname = surname;
+        break;
+    }
+    case NameSource::Kind::FullNames: drawn_.given = source_.ring().nameOf(output(1)); break;
+    case NameSource::Kind::None: break;
+    }
+}
+
+// The manner's redraws take the stream's outputs before the want's.
+void PersonaDraw::drawHook()
+{
+    if (hookDrawn_)
+        return;
+    hookDrawn_ = true;
+    if (source_.kind() == NameSource::Kind::None)
+        return;
+    const Lists& list = lists();
+    const auto [manner, want] = jumpBuckets<2>({output(3), output(4)}, {list.manners, list.wants});
+    drawn_.manner = manner;
+    drawn_.want = want;
+    while (namesOwnClan(list.clansNamedByManners, drawn_.manner))
+        drawn_.manner = jumpBucket(output(nextRedraw_++), list.manners);
+    while (namesOwnClan(list.clansNamedByWants, drawn_.want))
+        drawn_.want = jumpBucket(output(nextRedraw_++), list.wants);
 }
 
 std::size_t PersonaDraw::given()
 {
-    if (!givenDrawn_) {
-        givenDrawn_ = true;
-        switch (source_.kind()) {
-        case NameSource::Kind::BuiltIn:
-            drawn_.given = jumpBucket(output(1), givenNames().size());
-            break;
-        case NameSource::Kind::FullNames: drawn_.given = source_.ring().nameOf(output(1)); break;
-        case NameSource::Kind::None: break;
-        }
-    }
+    drawName();
     return drawn_.given;
 }
 
 std::size_t PersonaDraw::surname()
 {
-    if (!surnameDrawn_) {
-        surnameDrawn_ = true;
-        if (source_.kind() == NameSource::Kind::BuiltIn)
-            drawn_.surname = jumpBucket(output(2), surnames().size());
-    }
+    drawName();
     return drawn_.surname;
 }
 
 std::size_t PersonaDraw::manner()
 {
-    if (!mannerDrawn_) {
-        mannerDrawn_ = true;
-        if (source_.kind() != NameSource::Kind::None) {
-            drawn_.manner = jumpBucket(output(3), manners().size());
-            while (namesOwnClan(clansNamedByManners(), drawn_.manner))
-                drawn_.manner = jumpBucket(output(nextRedraw_++), manners().size());
-        }
-    }
+    drawHook();
     return drawn_.manner;
 }
 
-// The manner's redraws take the stream's outputs before the want's: a want drawn again waits
-// for the manner.
 std::size_t PersonaDraw::want()
 {
-    if (!wantDrawn_) {
-        wantDrawn_ = true;
-        if (source_.kind() != NameSource::Kind::None) {
-            drawn_.want = jumpBucket(output(4), wants().size());
-            if (namesOwnClan(clansNamedByWants(), drawn_.want)) {
-                manner();
-                while (namesOwnClan(clansNamedByWants(), drawn_.want))
-                    drawn_.want = jumpBucket(output(nextRedraw_++), wants().size());
-            }
-        }
-    }
+    drawHook();
     return drawn_.want;
 }
 
 PersonaChoice PersonaDraw::choice()
 {
-    given();
-    surname();
-    manner();
-    want();
+    drawName();
+    drawHook();
     return drawn_;
 }
 

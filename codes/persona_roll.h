@@ -4,6 +4,7 @@
 #include "codes/seed_mixing.h"
 
 #include "generator/npc_persona.h"
+#include "generator/sheet_vocabulary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,10 +72,12 @@ struct PersonaChoice {
 // the Nosferatu have". Every other code keeps its entries, and kUnofferedClan restricts nothing.
 PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource& source);
 
-// choosePersona's entries one part at a time, each drawn only when it is first asked for, so
-// that a batch trying candidate seeds stops at a candidate's first part that the scene already
-// has and never pays for the rest (a names file's name above all, the dearest draw). Each part
-// is what choosePersona gives, whatever the order they are asked in.
+// choosePersona's entries drawn only when they are first asked for, so that a batch trying
+// candidate seeds stops at a candidate's first part that the scene already has and never pays
+// for the rest (a names file's name above all, the dearest draw). The name's parts (the given
+// name and the surname) are drawn together, and so are the hook's (the manner and the want),
+// since a pair's draws overlap and cost about as much as one. Each part is what choosePersona
+// gives, whatever the order they are asked in.
 class PersonaDraw {
 public:
     PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source);
@@ -88,17 +91,20 @@ public:
 private:
     // Output i (from 1) of the persona's stream.
     std::uint64_t output(std::uint64_t i) const { return mix64(start_ + i * kGoldenGamma); }
-    bool namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const;
+    bool namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const
+    {
+        return clan_ < kOfferedClans.size() && (named[entry] >> clan_ & 1U) != 0;
+    }
+    void drawName();
+    void drawHook();
 
     std::uint64_t start_;
     unsigned clan_;
     const NameSource& source_;
     std::uint64_t nextRedraw_ = 5;  // the stream's outputs after the first four, in turn
     PersonaChoice drawn_;
-    bool givenDrawn_ = false;
-    bool surnameDrawn_ = false;
-    bool mannerDrawn_ = false;
-    bool wantDrawn_ = false;
+    bool nameDrawn_ = false;  // the given name and the surname
+    bool hookDrawn_ = false;  // the manner and the want
 };
 
 // The entries that the choice names, written over persona, whose strings keep their room.

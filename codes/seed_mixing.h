@@ -2,6 +2,7 @@
 
 #include "codes/character_code.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -88,6 +89,38 @@ inline constexpr std::size_t jumpBucket(std::uint64_t key, std::size_t n)
             (static_cast<double>(1LL << 31) / static_cast<double>((key >> 33) + 1)));
     }
     return static_cast<std::size_t>(bucket);
+}
+
+// jumpBucket for several keys at once, key k over n[k] buckets, each exactly what jumpBucket
+// gives, with the draws' steps side by side so that their divisions overlap. A draw's buckets
+// only grow (each step at least one past the last), so a draw need not stop where it ends: it
+// steps on from n[k], past which it never comes back, while the others go on, and its bucket is
+// its last below n[k]. No branch waits on a draw's end, and the loop's end is mispredicted once
+// for them all.
+template <std::size_t K>
+constexpr std::array<std::size_t, K> jumpBuckets(std::array<std::uint64_t, K> key,
+                                                 const std::array<std::size_t, K>& n)
+{
+    std::array<std::int64_t, K> at{};      // where each draw stands, at most n[k]
+    std::array<std::int64_t, K> bucket{};  // its last below n[k]
+    bool going = true;
+    while (going) {
+        going = false;
+        for (std::size_t k = 0; k < K; ++k) {
+            const auto end = static_cast<std::int64_t>(n[k]);
+            key[k] = key[k] * 2862933555777941757ULL + 1;
+            const auto next = static_cast<std::int64_t>(
+                static_cast<double>(at[k] + 1) *
+                (static_cast<double>(1LL << 31) / static_cast<double>((key[k] >> 33) + 1)));
+            bucket[k] = next < end ? next : bucket[k];
+            at[k] = next < end ? next : end;
+            going |= next < end;
+        }
+    }
+    std::array<std::size_t, K> buckets{};
+    for (std::size_t k = 0; k < K; ++k)
+        buckets[k] = static_cast<std::size_t>(bucket[k]);
+    return buckets;
 }
 
 // Where a name of a --names file stands on the circle of 64-bit values that its draw goes round

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace crepomante::forms {
@@ -44,10 +46,31 @@ void gather(const CharacterSheet& sheet, const NpcPersona& persona, std::string_
 // already read, escapes nothing else (neither "/" nor DEL, and no non-ASCII letter).
 bool spellsAsItIs(std::string_view text)
 {
-    bool ascii = true;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '"' || c == '\\')
+    // Eight bytes at a time (the name and the hook's texts run to tens of bytes): a byte below
+    // 0x20 or equal to a quote or a backslash shows as a high bit of the word tests, which never
+    // show one where there is none, and any high bit of the text's own bytes asks for the UTF-8
+    // check.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const auto below = [](std::uint64_t word, std::uint64_t n) {
+        return (word - kOnes * n) & ~word & kHighs;
+    };
+    std::uint64_t escaped = 0;
+    std::uint64_t high = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        escaped |=
+            below(word, 0x20) | below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1);
+        high |= word & kHighs;
+    }
+    bool ascii = high == 0;
+    if (escaped != 0)
+        return false;
+    for (; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte == '"' || byte == '\\')
             return false;
         ascii = ascii && byte < 0x80;
     }

@@ -4,6 +4,7 @@
 #include "codes/seed_mixing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace crepomante::roll {
 namespace {
@@ -54,14 +55,76 @@ DistinctScene::DistinctScene(const codes::NameSource& names)
                 kSceneSize)
     , manners_(entriesOf(names, codes::manners().size()), kSceneSize)
     , wants_(entriesOf(names, codes::wants().size()), kSceneSize)
-{}
+{
+    orderParts();
+}
 
-// A manner or a want repeats for about a third of the candidates, a name or a surname for fewer,
-// and a names file's name is the dearest draw: so the hook first.
+// A part rules a candidate out as often as its window is full (the entries it holds among the
+// part's entries). The name's two parts are drawn together, as are the hook's, each pair for
+// about one list draw, a names file's name for what its ring's draw costs: the pair that rules
+// out most for what it costs goes first, and within a pair the fuller part. With the built-in
+// names that puts the hook first (a manner or a want repeats for about a third of the
+// candidates); with 14 names the name, which rules out 13 candidates of 14.
+void DistinctScene::orderParts()
+{
+    const auto fill = [](const Recent& recent) {
+        return recent.entries() == 0
+                   ? 0.0
+                   : static_cast<double>(recent.held()) / static_cast<double>(recent.entries());
+    };
+    struct Pair {
+        Part first;
+        const Recent* firstRecent;
+        Part second;
+        const Recent* secondRecent;
+        double rulesOut;  // per list draw
+    };
+    const auto pairOf = [&fill](Part a, const Recent& ra, Part b, const Recent& rb, double cost) {
+        const bool aFirst = fill(ra) >= fill(rb);
+        return Pair{aFirst ? a : b, aFirst ? &ra : &rb, aFirst ? b : a, aFirst ? &rb : &ra,
+                    (1.0 - (1.0 - fill(ra)) * (1.0 - fill(rb))) / cost};
+    };
+    const double nameCost =
+        names_.kind() == codes::NameSource::Kind::FullNames ? names_.ring().drawCost() : 1.0;
+    const Pair name = pairOf(Part::Given, given_, Part::Surname, surnames_, nameCost);
+    const Pair hook = pairOf(Part::Manner, manners_, Part::Want, wants_, 1.0);
+    const bool nameFirst = name.rulesOut > hook.rulesOut;
+    ordered_ = 0;
+    settled_ = true;
+    for (const Pair* pair : {nameFirst ? &name : &hook, nameFirst ? &hook : &name}) {
+        for (const auto& [part, recent] : {std::pair{pair->first, pair->firstRecent},
+                                           std::pair{pair->second, pair->secondRecent}}) {
+            if (recent->entries() == 0)
+                continue;
+            order_[ordered_++] = part;
+            settled_ = settled_ && recent->full();
+        }
+    }
+}
+
 bool DistinctScene::fits(codes::PersonaDraw& draw) const
 {
-    return !manners_.holds(draw.manner()) && !wants_.holds(draw.want()) &&
-           !surnames_.holds(draw.surname()) && !given_.holds(draw.given());
+    for (std::size_t i = 0; i < ordered_; ++i) {
+        switch (order_[i]) {
+        case Part::Given:
+            if (given_.holds(draw.given()))
+                return false;
+            break;
+        case Part::Surname:
+            if (surnames_.holds(draw.surname()))
+                return false;
+            break;
+        case Part::Manner:
+            if (manners_.holds(draw.manner()))
+                return false;
+            break;
+        case Part::Want:
+            if (wants_.holds(draw.want()))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_t k,
@@ -84,6 +147,8 @@ DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_
     surnames_.add(seat.persona.surname);
     manners_.add(seat.persona.manner);
     wants_.add(seat.persona.want);
+    if (!settled_)
+        orderParts();
     return seat;
 }
 

@@ -2,6 +2,7 @@
 
 #include "codes/persona_roll.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,9 @@ private:
         Recent(std::size_t entries, std::size_t window);
         bool holds(std::size_t entry) const { return !counts_.empty() && counts_[entry] > 0; }
         void add(std::size_t entry);
+        std::size_t entries() const { return counts_.size(); }
+        std::size_t held() const { return held_; }
+        bool full() const { return held_ == ring_.size(); }
 
     private:
         std::vector<std::uint8_t> counts_;  // per entry, within the window
@@ -49,15 +53,23 @@ private:
         std::size_t held_ = 0;
     };
 
-    // Whether the drawn persona shares nothing with the scene; it draws the parts in the order
-    // that rules most candidates out for the least work, and stops at the first repeat.
+    enum class Part : std::uint8_t { Given, Surname, Manner, Want };
+
+    // Whether the drawn persona shares nothing with the scene; it draws the parts in order_ and
+    // stops at the first repeat.
     bool fits(codes::PersonaDraw& draw) const;
+    void orderParts();
 
     const codes::NameSource& names_;
     Recent given_;
     Recent surnames_;
     Recent manners_;
     Recent wants_;
+    // The parts that can repeat, those that rule out most candidates for the least work first;
+    // the order changes only how much is drawn, never which candidate fits.
+    std::array<Part, 4> order_{};
+    std::size_t ordered_ = 0;
+    bool settled_ = false;  // every window full, so the order stays as it is
 };
 
 }  // namespace crepomante::roll

@@ -46,6 +46,22 @@ TEST(JumpBucket, GivesThePublishedAlgorithmsBuckets)
         EXPECT_EQ(jumpBucket(known.key, known.n), known.bucket) << known.key << " of " << known.n;
 }
 
+// Draws side by side end after different numbers of steps, and a draw that has ended must keep
+// its bucket while the other steps on: each is jumpBucket's, over lists of one bucket to 2^40.
+TEST(JumpBuckets, GiveEachKeyJumpBucketsBucket)
+{
+    SplitMix64 keys(2027);
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{309}, std::size_t{818},
+                                std::size_t{1} << 20, std::size_t{1} << 40})
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t first = i == 0 ? 0 : keys.next();
+            const std::uint64_t second = i == 0 ? ~0ULL : keys.next();
+            const auto pair = jumpBuckets<2>({first, second}, {n, 660});
+            ASSERT_EQ(pair[0], jumpBucket(first, n)) << first << " of " << n;
+            ASSERT_EQ(pair[1], jumpBucket(second, 660)) << second << " of 660";
+        }
+}
+
 struct Growth {
     std::string name;
     std::size_t before;
