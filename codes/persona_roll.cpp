@@ -57,10 +57,28 @@ NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
 }
 
 PersonaDraw::PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source)
-    : start_(mix64(seed ^ kPersonaSalt))
+    : seed_(seed)
+    , start_(mix64(seed ^ kPersonaSalt))
     , clan_(clan)
     , source_(source)
 {}
+
+PersonaDraw::PersonaDraw(std::uint64_t seed, std::span<const unsigned> clanParts,
+                         const NameSource& source)
+    : seed_(seed)
+    , start_(mix64(seed ^ kPersonaSalt))
+    , clanParts_(clanParts)
+    , source_(source)
+{}
+
+unsigned PersonaDraw::clan()
+{
+    if (!clanParts_.empty()) {
+        clan_ = clanParts_[pickOf(seed_, kClanPickSalt, clanParts_.size())];
+        clanParts_ = {};
+    }
+    return clan_;
+}
 
 // The given name and the surname are drawn together, as are the manner and the want: each pair's
 // draws overlap, so the second costs next to nothing once the first is asked for.

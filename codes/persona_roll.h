@@ -81,6 +81,9 @@ PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource&
 class PersonaDraw {
 public:
     PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source);
+    // For a batch's candidate, whose clan part is the one of clanParts that pickOf gives from the
+    // seed: picked only where a drawn hook names a clan at all, which few do.
+    PersonaDraw(std::uint64_t seed, std::span<const unsigned> clanParts, const NameSource& source);
 
     std::size_t given();
     std::size_t surname();
@@ -91,15 +94,19 @@ public:
 private:
     // Output i (from 1) of the persona's stream.
     std::uint64_t output(std::uint64_t i) const { return mix64(start_ + i * kGoldenGamma); }
-    bool namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry) const
+    bool namesOwnClan(std::span<const std::uint8_t> named, std::size_t entry)
     {
-        return clan_ < kOfferedClans.size() && (named[entry] >> clan_ & 1U) != 0;
+        return named[entry] != 0 && clan() < kOfferedClans.size() &&
+               (named[entry] >> clan() & 1U) != 0;
     }
+    unsigned clan();
     void drawName();
     void drawHook();
 
+    std::uint64_t seed_;
     std::uint64_t start_;
-    unsigned clan_;
+    std::span<const unsigned> clanParts_;  // empty once clan_ is known
+    unsigned clan_ = 0;
     const NameSource& source_;
     std::uint64_t nextRedraw_ = 5;  // the stream's outputs after the first four, in turn
     PersonaChoice drawn_;

@@ -45,7 +45,8 @@ void DistinctScene::Recent::add(std::size_t entry)
         ++held_;
     ring_[next_] = entry;
     ++counts_[entry];
-    next_ = (next_ + 1) % ring_.size();
+    if (++next_ == ring_.size())
+        next_ = 0;
 }
 
 DistinctScene::DistinctScene(const codes::NameSource& names)
@@ -135,9 +136,7 @@ DistinctScene::Seat DistinctScene::seatFor(std::uint64_t batchSeed, std::uint64_
     Seat seat;
     for (std::uint64_t j = 0; j < kMostCandidates; ++j) {
         seat.seed = codes::candidateSeed(batchSeed, k, j);
-        const unsigned clan =
-            clanParts[codes::pickOf(seat.seed, codes::kClanPickSalt, clanParts.size())];
-        codes::PersonaDraw draw(seat.seed, clan, names_);
+        codes::PersonaDraw draw(seat.seed, clanParts, names_);
         if (fits(draw) || j + 1 == kMostCandidates) {
             seat.persona = draw.choice();
             break;
