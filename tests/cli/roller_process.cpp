@@ -43,15 +43,22 @@ void makePipe(Fd& readEnd, Fd& writeEnd)
     writeEnd.fd = fds[1];
 }
 
-pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd,
-                  const char* inputPath = "/dev/null")
+// The command as exec takes it: pointers into command, which must outlive them, then a null.
+std::vector<char*> argvOf(std::vector<std::string>& command)
 {
-    std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
     for (std::string& argument : command)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd,
+                  const char* inputPath = "/dev/null")
+{
+    std::vector<std::string> command = rollerCommand(arguments);
+    std::vector<char*> argv = argvOf(command);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -193,11 +200,7 @@ RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long
 RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int resource, long value)
 {
     std::vector<std::string> command = rollerCommand(arguments);
-    std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(command);
     PipedRoller roller;
     Fd outWrite, errWrite;
     makePipe(roller.out, outWrite);
