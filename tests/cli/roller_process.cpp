@@ -141,6 +141,18 @@ struct PipedRoller {
     Fd err;
 };
 
+// What a started roller writes on both outputs until it ends, and how it ends: killed after
+// guardSeconds.
+RollerRun runOf(PipedRoller& roller, int guardSeconds = 120)
+{
+    RollerRun run;
+    const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
+    const bool ended =
+        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
+    reap(roller.pid, !ended, run);
+    return run;
+}
+
 void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments,
                 const char* inputPath = "/dev/null")
 {
@@ -162,13 +174,7 @@ RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>
 {
     PipedRoller roller;
     startPiped(roller, arguments, inputPath);
-
-    RollerRun run;
-    const auto deadline = Clock::now() + std::chrono::seconds(guardSeconds);
-    const bool ended =
-        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
-    reap(roller.pid, !ended, run);
-    return run;
+    return runOf(roller, guardSeconds);
 }
 
 RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long bytes)
@@ -189,12 +195,7 @@ RollerRun runRollerWithFileLimit(const std::vector<std::string>& arguments, long
     }
     ::setrlimit(RLIMIT_FSIZE, &before);
 
-    RollerRun run;
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
-    const bool ended =
-        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
-    reap(roller.pid, !ended, run);
-    return run;
+    return runOf(roller);
 }
 
 RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int resource, long value)
@@ -229,12 +230,7 @@ RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int reso
     outWrite.reset();
     errWrite.reset();
 
-    RollerRun run;
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
-    const bool ended =
-        drain({{roller.out.fd, &run.out}, {roller.err.fd, &run.err}}, deadline, false);
-    reap(roller.pid, !ended, run);
-    return run;
+    return runOf(roller);
 }
 
 int startRoller(const std::vector<std::string>& arguments)
