@@ -59,6 +59,11 @@ describe('served over http', () => {
     const files = { '/crepomante.html': 'text/html; charset=utf-8', '/crepomante-sw.js': 'text/javascript' };
     server = createServer((request, response) => {
       const path = new URL(request.url, 'http://127.0.0.1').pathname;
+      if (path === '/altra.html') {
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' });
+        response.end('<!doctype html><title>altra</title>');
+        return;
+      }
       if (!files[path]) {
         response.writeHead(404).end();
         return;
@@ -94,6 +99,17 @@ describe('served over http', () => {
 
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // It keeps its page and its own script, each once whatever the query, and no other page.
+    const visitor = await context.newPage();
+    for (const other of ['crepomante.html?x=1', 'crepomante.html?x=2', 'altra.html', 'altra.html?x=1'])
+      await visitor.goto(new URL(other, address).href);
+    await visitor.close();
+    const kept = await page.evaluate(async () => {
+      const cache = await caches.open('crepomante');
+      return (await cache.keys()).map((request) => new URL(request.url).pathname + new URL(request.url).search).sort();
+    });
+    assert.deepEqual(kept, ['/crepomante-sw.js', '/crepomante.html']);
 
     for (const socket of sockets) socket.destroy();
     await new Promise((done) => server.close(done));
