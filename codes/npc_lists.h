@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,6 +33,17 @@ std::span<const std::string_view> manners();
 
 // What a character is after ("Desiderio"), in the same form as manners().
 std::span<const std::string_view> wants();
+
+// The English of manners() and wants(), entry for entry: as long as the Italian list, entry i
+// saying in English what Italian entry i says, so that a code gives one hook in both languages.
+// Verb phrases in the third person, in lower case without a full stop, that say "their", never
+// "his" or "her", and name a clan exactly where the Italian entry names it.
+std::span<const std::string_view> englishManners();
+std::span<const std::string_view> englishWants();
+
+// manners() or englishManners(), wants() or englishWants(), for a reader of that language.
+std::span<const std::string_view> manners(text::Language language);
+std::span<const std::string_view> wants(text::Language language);
 
 // The offered clans (kOfferedClans) that each entry of manners() and of wants() names, as bits
 // in that list's order (bit 0 Brujah ... bit 6 Tremere): a clan is named where its name stands

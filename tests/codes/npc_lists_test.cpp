@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, BuiltInList,
                                            ListCase{"mens_names", mensNames, 300, false},
                                            ListCase{"surnames", surnames, 800, false},
                                            ListCase{"manners", manners, 300, true},
-                                           ListCase{"wants", wants, 300, true}),
+                                           ListCase{"wants", wants, 300, true},
+                                           ListCase{"english_manners", englishManners, 300, true},
+                                           ListCase{"english_wants", englishWants, 300, true}),
                          rowName);
 
 // A name drawn is a woman's as often as a man's, and growing the two lists together keeps every
@@ -125,8 +127,8 @@ TEST(BuiltInNames, NoTwoAreOneNameSpelledTwoWays)
 // The characters go out only at night: a hook that speaks of the day would not be true of them.
 TEST(BuiltInHooks, SayNothingOfTheDay)
 {
-    for (const auto list : {manners, wants})
-        for (const std::string_view hook : list())
+    for (const auto hooks : {manners(), wants()})
+        for (const std::string_view hook : hooks)
             for (const std::string_view daytime :
                  {"sole", "mattin", "colazione", "pranzo", "di giorno", "occhiali scuri", "alba"})
                 EXPECT_EQ(hook.find(daytime), std::string_view::npos)
