@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,6 +33,11 @@ std::span<const std::string_view> manners();
 
 // What a character is after ("Desiderio"), in the same form as manners().
 std::span<const std::string_view> wants();
+
+// The same lists in a language: entry i of each language's list is the same hook as Italian
+// entry i, so that a code gives the same NPC in both.
+std::span<const std::string_view> manners(text::Language language);
+std::span<const std::string_view> wants(text::Language language);
 
 // The offered clans (kOfferedClans) that each entry of manners() and of wants() names, as bits
 // in that list's order (bit 0 Brujah ... bit 6 Tremere): a clan is named where its name stands

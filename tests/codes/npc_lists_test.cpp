@@ -125,8 +125,8 @@ TEST(BuiltInNames, NoTwoAreOneNameSpelledTwoWays)
 // The characters go out only at night: a hook that speaks of the day would not be true of them.
 TEST(BuiltInHooks, SayNothingOfTheDay)
 {
-    for (const auto list : {manners, wants})
-        for (const std::string_view hook : list())
+    for (const auto list : {manners(), wants()})
+        for (const std::string_view hook : list)
             for (const std::string_view daytime :
                  {"sole", "mattin", "colazione", "pranzo", "di giorno", "occhiali scuri", "alba"})
                 EXPECT_EQ(hook.find(daytime), std::string_view::npos)
