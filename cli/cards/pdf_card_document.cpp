@@ -2,6 +2,7 @@
 #include "roll/italian/problem_text.h"
 
 #include "forms/english_words.h"
+#include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
 #include "screens/print_layout_screen.h"
@@ -136,6 +137,7 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
     face_.emplace(*writer_, file.language);
+    language_ = file.language;
     return true;
 }
 
@@ -185,7 +187,15 @@ bool PdfCardDocument::addCard(const CharacterSheet& sheet, const NpcPersona& per
             return false;
         cardsOnPage_ = 0;
     }
-    layout_->copyFrom(sheet);
+    if (language_ == text::Language::Italian) {
+        layout_->copyFrom(sheet);
+    } else {
+        // The sheet's discipline names are Italian, as the generator writes them.
+        CharacterSheet shown = sheet;
+        for (std::string& name : shown.Labeld1)
+            name = forms::wordIn(language_, name);
+        layout_->copyFrom(shown);
+    }
     const QRect card = page_->card(cardsOnPage_);
     drawCard(card);
     drawCutLine(card);
