@@ -629,7 +629,8 @@ TEST_F(OneCard, InEnglishEveryCaptionAndDisciplineIsEnglish)
           "BP",     "Left",  "Firearms",   "Melee", "Empathy", "Investigation", "Stealth",
           "Occult", "Dodge", "Alertness",  "Brawl", "Manner:", "Want:",         "Code:"})
         EXPECT_TRUE(shown.count(english)) << english;
-    for (const std::string& discipline : rolledSheets(1).front().Labeld1)
+    const std::vector<CharacterSheet> sheets = rolledSheets(1);
+    for (const std::string& discipline : sheets.front().Labeld1)
         for (const std::string& word : wordsIn(std::string(forms::englishOf(discipline))))
             EXPECT_TRUE(shown.count(word)) << word;
 
