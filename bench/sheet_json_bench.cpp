@@ -186,6 +186,15 @@ void rollerJsonLine(benchmark::State& s)
         benchmark::DoNotOptimize(writer.write(sheet, kPersona, kCode));
 }
 
+// The same in English, whose discipline names are looked up for each line.
+void rollerJsonLineInEnglish(benchmark::State& s)
+{
+    const CharacterSheet sheet = rolledSheet();
+    forms::SheetJsonWriter writer(text::Language::English);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(writer.write(sheet, kPersona, kCode));
+}
+
 // What the roller does for each character of --format json, minus the output stream.
 void generateSheetAndJsonLine(benchmark::State& s)
 {
@@ -204,6 +213,7 @@ BENCHMARK(generateSheetRun);
 BENCHMARK(nlohmannDumpLine);
 BENCHMARK(rapidJsonStreamLine);
 BENCHMARK(rollerJsonLine);
+BENCHMARK(rollerJsonLineInEnglish);
 BENCHMARK(generateSheetAndJsonLine);
 
 }  // namespace

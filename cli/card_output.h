@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ struct CardFile {
     Paper paper = Paper::A4;
     // The PDF's creation date, in seconds since 1970-01-01 UTC; nothing for the time of writing.
     std::optional<std::int64_t> creationTime;
+    // What the cards' captions are written in; names and hooks come as the persona has them.
+    text::Language language = text::Language::Italian;
 };
 
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print

@@ -62,15 +62,15 @@ std::uint64_t systemBatchSeed()
 // Rolls every character of the plan and hands it with its name, hook and grouped code to add,
 // which says whether the output took it; the run ends at the first character it did not.
 template <typename Add>
-void rollAll(const codes::NameSource& names, roll::RollPlan& plan, ProgressLine& progress,
-             Add&& add)
+void rollAll(const codes::NameSource& names, text::Language language, roll::RollPlan& plan,
+             ProgressLine& progress, Add&& add)
 {
     NpcPersona persona;
     long done = 0;
     while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
-        roll::rollPersonaOf(*character, names, persona);
+        roll::rollPersonaOf(*character, names, persona, language);
         if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
             return;
         progress.done(++done);
@@ -162,8 +162,8 @@ public:
 
 class FormOutput final : public CharacterOutput {
 public:
-    FormOutput(const forms::NamedForm& format, const std::string& path)
-        : form_(format.makeWriter())
+    FormOutput(const forms::NamedForm& format, text::Language language, const std::string& path)
+        : form_(format.makeWriter(language))
         , path_(path)
     {}
 
@@ -256,7 +256,7 @@ int rollInto(CharacterOutput& output, const RollOptions& options, const codes::N
         return kWriteFailed;
     if (!output.start(file ? file->fd() : STDOUT_FILENO))
         return kWriteFailed;
-    rollAll(names, plan, progress,
+    rollAll(names, options.language, plan, progress,
             [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
                 return output.add(sheet, persona, code);
             });
@@ -286,7 +286,7 @@ int run(int argc, char** argv)
     }
 
     const RollOptions& options = command.options;
-    CardFile cardFile{-1, options.paper, {}};
+    CardFile cardFile{-1, options.paper, {}, options.language};
     // A PDF goes to standard output only when that is a pipe or a file: `| lp` prints it.
     if (options.format->isCards() && options.outputPath.empty() && ::isatty(STDOUT_FILENO)) {
         tell(roll::italian::sentenceFor(
@@ -329,7 +329,8 @@ int run(int argc, char** argv)
     if (options.format->isCards())
         output = std::make_unique<CardsOutput>(cardFile, options.outputPath);
     else
-        output = std::make_unique<FormOutput>(*options.format, options.outputPath);
+        output =
+            std::make_unique<FormOutput>(*options.format, options.language, options.outputPath);
     const int status = rollInto(*output, options, names, plan, progress);
     // The codes a text held that did not read were told, and the others written: the run did
     // not do all it was asked.

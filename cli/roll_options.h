@@ -4,6 +4,7 @@
 #include "cli/output_format.h"
 #include "codes/persona_roll.h"
 #include "roll/roll_request.h"
+#include "text/language.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct RollOptions {
     Paper paper = Paper::A4;
     codes::NameSource::Kind names = codes::NameSource::Kind::BuiltIn;  // from --names
     std::vector<std::string> fullNames;                                // a --names file's names
+    text::Language language = text::Language::Italian;
 
     // Where the characters' names come from; it refers to this object's fullNames.
     codes::NameSource nameSource() const { return {names, fullNames}; }

@@ -10,7 +10,8 @@
 namespace crepomante::codes {
 namespace {
 
-void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona)
+void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona,
+               text::Language language)
 {
     if (source.kind() == NameSource::Kind::None) {
         persona.name.clear();
@@ -25,8 +26,8 @@ void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona
         persona.name += ' ';
         persona.name += surnames()[choice.surname];
     }
-    persona.manner.assign(manners()[choice.manner]);
-    persona.want.assign(wants()[choice.want]);
+    persona.manner.assign(manners(language)[choice.manner]);
+    persona.want.assign(wants(language)[choice.want]);
 }
 
 // The lists' lengths and the clans their entries name, read once: a batch draws from them for
@@ -154,28 +155,30 @@ PersonaChoice choosePersona(std::uint64_t seed, unsigned clan, const NameSource&
     return PersonaDraw(seed, clan, source).choice();
 }
 
-void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona)
+void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona,
+                 text::Language language)
 {
-    writeInto(choice, source, persona);
+    writeInto(choice, source, persona, language);
 }
 
-NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source)
+NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source, text::Language language)
 {
     NpcPersona persona;
-    writeInto(choice, source, persona);
+    writeInto(choice, source, persona, language);
     return persona;
 }
 
 void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
-                     NpcPersona& persona)
+                     NpcPersona& persona, text::Language language)
 {
-    writeInto(choosePersona(seed, clan, source), source, persona);
+    writeInto(choosePersona(seed, clan, source), source, persona, language);
 }
 
-NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source)
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source,
+                       text::Language language)
 {
     NpcPersona persona;
-    rollPersonaInto(seed, clan, source, persona);
+    rollPersonaInto(seed, clan, source, persona, language);
     return persona;
 }
 

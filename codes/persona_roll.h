@@ -5,6 +5,7 @@
 
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
+#include "text/language.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -114,19 +115,25 @@ private:
     bool hookDrawn_ = false;  // the manner and the want
 };
 
-// The entries that the choice names, written over persona, whose strings keep their room.
-void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona);
+// The entries that the choice names, written over persona, whose strings keep their room. The
+// hook is the language's entries at the choice's indices (manners(language), wants(language));
+// the name is the same in every language.
+void personaInto(const PersonaChoice& choice, const NameSource& source, NpcPersona& persona,
+                 text::Language language = text::Language::Italian);
 
 // The entries that the choice names: the name (a given name and a surname, or the full name),
-// the manner and the want.
-NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source);
+// the manner and the want, the hook in the language.
+NpcPersona personaOf(const PersonaChoice& choice, const NameSource& source,
+                     text::Language language = text::Language::Italian);
 
-// The name and hook that the seed fixes for a character of the clan (choosePersona's entries).
-NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source);
+// The name and hook that the seed fixes for a character of the clan (choosePersona's entries),
+// the hook in the language.
+NpcPersona rollPersona(std::uint64_t seed, unsigned clan, const NameSource& source,
+                       text::Language language = text::Language::Italian);
 
 // The same, written over persona, whose strings keep their room: a long run rolls one persona
 // after another without allocating.
 void rollPersonaInto(std::uint64_t seed, unsigned clan, const NameSource& source,
-                     NpcPersona& persona);
+                     NpcPersona& persona, text::Language language = text::Language::Italian);
 
 }  // namespace crepomante::codes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/written_form.h"
+#include "text/language.h"
 
 #include <memory>
 #include <span>
@@ -18,11 +19,17 @@ struct NamedForm {
     FormKind kind;
     std::string_view name;
     std::string_view alias;  // another name it answers to, shorter; none when empty
-    // The writer of a form that goes to a byte stream; none for the cards, a PDF document that
-    // the roller draws itself (and the page, which shows cards of its own, does not offer).
-    std::unique_ptr<WrittenForm> (*makeWriter)();
+    // What makes the writer of a form that goes to a byte stream; none for the cards, a PDF
+    // document that the roller draws itself (and the page, which shows cards of its own, does not
+    // offer).
+    std::unique_ptr<WrittenForm> (*writerFor)(text::Language);
 
-    bool isCards() const { return makeWriter == nullptr; }
+    bool isCards() const { return writerFor == nullptr; }
+    // The form's writer, its captions and words in the language; not for the cards.
+    std::unique_ptr<WrittenForm> makeWriter(text::Language language = text::Language::Italian) const
+    {
+        return writerFor(language);
+    }
     bool answersTo(std::string_view text) const
     {
         return text == name || (!alias.empty() && text == alias);

@@ -1,5 +1,6 @@
 #include "forms/persona_notes.h"
 
+#include "forms/english_words.h"
 #include "forms/sheet_csv.h"
 #include "forms/sheet_rows.h"
 #include "text/blanks.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr std::string_view kHeading = "### ";
 constexpr std::string_view kBetweenRows = " · ";
 constexpr std::string_view kListItem = "- ";
+// Notes are read in either language whatever the one they are rolled in: a roster written in one
+// is typed back to a roller that may speak the other.
+constexpr text::Language kLanguages[] = {text::Language::Italian, text::Language::English};
 
 // The text after a caption of the text form, which pads captions with blanks; nothing when the
 // line is not that caption's.
@@ -23,6 +27,16 @@ std::optional<std::string> afterCaption(std::string_view line, std::string_view 
         (line[caption.size()] != ' ' && line[caption.size()] != '\t'))
         return std::nullopt;
     return std::string(text::trimmedBlanks(line.substr(caption.size())));
+}
+
+// The same, for the caption's Italian or its English.
+std::optional<std::string> afterCaptionInAnyLanguage(std::string_view line,
+                                                     std::string_view italianCaption)
+{
+    for (const text::Language language : kLanguages)
+        if (auto text = afterCaption(line, wordIn(language, italianCaption)))
+            return text;
+    return std::nullopt;
 }
 
 // Markdown's escapes taken off: a backslash before punctuation stands for that character.
@@ -58,12 +72,15 @@ std::optional<std::string> headingName(std::string_view heading)
     return unescaped(text::trimmedBlanks(heading.substr(0, at[at.size() - 2])));
 }
 
-// "- **Atteggiamento** … · **Desiderio** …"
-void readMarkdownHook(std::string_view item, NotedPersona& block)
+// "- **Atteggiamento** … · **Desiderio** …", or "- **Manner** … · **Want** …": whether the item
+// is the hook's in that language.
+bool readMarkdownHook(std::string_view item, text::Language language, NotedPersona& block)
 {
-    const std::string manner = "**" + std::string(kMannerCaption) + "** ";
-    const std::string want = "**" + std::string(kWantCaption) + "** ";
+    const std::string manner = "**" + std::string(wordIn(language, kMannerCaption)) + "** ";
+    const std::string want = "**" + std::string(wordIn(language, kWantCaption)) + "** ";
     const std::size_t wantAt = item.find(want);
+    if (!item.starts_with(manner) && wantAt == std::string_view::npos)
+        return false;
     if (item.starts_with(manner)) {
         const std::string_view part =
             item.substr(manner.size(), wantAt == std::string_view::npos ? std::string_view::npos
@@ -76,6 +93,7 @@ void readMarkdownHook(std::string_view item, NotedPersona& block)
     }
     if (wantAt != std::string_view::npos)
         block.want = unescaped(text::trimmedBlanks(item.substr(wantAt + want.size())));
+    return true;
 }
 
 // An empty cell or text notes nothing: the roller writes one for a character without a name.
@@ -135,13 +153,15 @@ void PersonaNotes::read(std::string_view line)
         block_ = {};
         block_.name = headingName(line.substr(kHeading.size()));
     } else if (line.starts_with(kListItem)) {
-        readMarkdownHook(line.substr(kListItem.size()), block_);
-    } else if (auto name = afterCaption(line, kNameCaption)) {
+        for (const text::Language language : kLanguages)
+            if (readMarkdownHook(line.substr(kListItem.size()), language, block_))
+                break;
+    } else if (auto name = afterCaptionInAnyLanguage(line, kNameCaption)) {
         block_ = {};
         block_.name = std::move(name);
-    } else if (auto manner = afterCaption(line, kMannerCaption)) {
+    } else if (auto manner = afterCaptionInAnyLanguage(line, kMannerCaption)) {
         block_.manner = std::move(manner);
-    } else if (auto want = afterCaption(line, kWantCaption)) {
+    } else if (auto want = afterCaptionInAnyLanguage(line, kWantCaption)) {
         block_.want = std::move(want);
     }
 }

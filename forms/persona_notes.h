@@ -18,10 +18,11 @@ struct NotedPersona {
 };
 
 // Reads back, line by line, the persona that a text the roller wrote gives each of its codes, in
-// every form: the text form's and Markdown's come in the lines before the code, in its block (the
-// "Nome" line or the heading, and the hook's lines); CSV's and JSON's on the code's own line,
-// under the CSV header's columns. A part a line does not hold is left to the code; a text typed
-// by hand, which holds none of them, leaves every part to it.
+// every form and either language: the text form's and Markdown's come in the lines before the
+// code, in its block (the "Nome" or "Name" line or the heading, and the hook's lines); CSV's and
+// JSON's on the code's own line, under the CSV header's columns, whose keys are the same in both. A
+// part a line does not hold is left to the code; a text typed by hand, which holds none of them,
+// leaves every part to it.
 class PersonaNotes {
 public:
     // One whole line of the text, its line end left off, before the codes that stand on it are

@@ -1,5 +1,6 @@
 #include "forms/sheet_csv.h"
 
+#include "forms/english_words.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -51,7 +52,7 @@ void appendField(std::string& row, std::string_view text)
 // Every row has the same columns, in the header's order; `field` takes each one's text.
 template <typename Field>
 void forEachColumn(const CharacterSheet* sheet, const NpcPersona& persona, std::string_view code,
-                   Field field)
+                   text::Language language, Field field)
 {
     field("code", code);
     field(kNameKey, persona.name);
@@ -59,7 +60,7 @@ void forEachColumn(const CharacterSheet* sheet, const NpcPersona& persona, std::
         field(column.key, sheet ? std::string_view(sheet->*column.text) : "");
     for (std::size_t slot = 0; slot < CharacterSheet::kDisciplineSlots; ++slot) {
         const std::string number = std::to_string(slot + 1);
-        field("discipline" + number, sheet ? std::string_view(sheet->Labeld1[slot]) : "");
+        field("discipline" + number, sheet ? wordIn(language, sheet->Labeld1[slot]) : "");
         field("rating" + number, sheet ? std::string_view(sheet->Labelg1[slot]) : "");
     }
     field(kMannerKey, persona.manner);
@@ -72,11 +73,12 @@ std::string_view SheetCsvWriter::header()
 {
     static const std::string row = [] {
         std::string names;
-        forEachColumn(nullptr, NpcPersona{}, "", [&names](std::string_view name, std::string_view) {
-            if (!names.empty())
-                names += ',';
-            appendField(names, name);
-        });
+        forEachColumn(nullptr, NpcPersona{}, "", text::Language::Italian,
+                      [&names](std::string_view name, std::string_view) {
+                          if (!names.empty())
+                              names += ',';
+                          appendField(names, name);
+                      });
         return names += kRowEnd;
     }();
     return row;
@@ -87,12 +89,13 @@ std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, const NpcPer
 {
     row_.clear();
     bool first = true;
-    forEachColumn(&sheet, persona, code, [this, &first](std::string_view, std::string_view text) {
-        if (!first)
-            row_ += ',';
-        first = false;
-        appendField(row_, text);
-    });
+    forEachColumn(&sheet, persona, code, language_,
+                  [this, &first](std::string_view, std::string_view text) {
+                      if (!first)
+                          row_ += ',';
+                      first = false;
+                      appendField(row_, text);
+                  });
     row_ += kRowEnd;
     return row_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,9 @@ namespace crepomante::forms {
 //   Sesto Senso, Rissa, discipline1, rating1, …, discipline6, rating6, manner, want
 // (the JSON form's keys, whose abilities are named by their captions; the slots numbered from
 // 1). Every value is the sheet's or the persona's text, "" for an empty field, no name or hook,
-// or no code; a byte that is not valid UTF-8 comes out as U+FFFD, as in the JSON form.
+// or no code; a byte that is not valid UTF-8 comes out as U+FFFD, as in the JSON form. The header
+// names columns for scripts, as the JSON's keys do, so it is the same in every language; in
+// English the discipline names are English (forms/english_words.h).
 //
 // A spreadsheet takes a cell that begins with = + - @, a tab or a CR for a formula, and runs it;
 // such a cell is written with a ' before it, which a spreadsheet shows as text. So that every text
@@ -27,6 +31,10 @@ namespace crepomante::forms {
 // those after it ('=, ''+) gets one ' more too; unguardedCell takes exactly that ' off again.
 class SheetCsvWriter {
 public:
+    explicit SheetCsvWriter(text::Language language = text::Language::Italian)
+        : language_(language)
+    {}
+
     // The header row of those column names, with its CR LF: written once, before the first row.
     static std::string_view header();
 
@@ -36,6 +44,7 @@ public:
                            std::string_view code);
 
 private:
+    text::Language language_;
     std::string row_;
 };
 

@@ -1,5 +1,6 @@
 #include "forms/sheet_json.h"
 
+#include "forms/english_words.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -26,14 +27,14 @@ using LineTexts = std::array<std::string_view, kTexts>;
 
 // Gathered once a line, so that its two passes read each text straight from the array.
 void gather(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code,
-            LineTexts& texts)
+            text::Language language, LineTexts& texts)
 {
     std::size_t at = 0;
     texts[at++] = persona.name;
     for (const SheetField& field : kSheetFields)
         texts[at++] = sheet.*field.text;
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        texts[at++] = sheet.Labeld1[slot];
+        texts[at++] = wordIn(language, sheet.Labeld1[slot]);
         texts[at++] = sheet.Labelg1[slot];
     }
     texts[at++] = persona.manner;
@@ -144,8 +145,9 @@ struct SheetJsonWriter::Parts {
     }
 };
 
-SheetJsonWriter::SheetJsonWriter()
-    : parts_(std::make_unique<Parts>())
+SheetJsonWriter::SheetJsonWriter(text::Language language)
+    : language_(language)
+    , parts_(std::make_unique<Parts>())
 {}
 
 SheetJsonWriter::~SheetJsonWriter() = default;
@@ -155,7 +157,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
 {
     Parts& parts = *parts_;
     LineTexts& text = parts.texts;
-    gather(sheet, persona, code, text);
+    gather(sheet, persona, code, language_, text);
     const std::size_t texts = code.empty() ? kTexts - 1 : kTexts;
     const std::string& end = code.empty() ? parts.endWithoutCode : parts.endWithCode;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <memory>
 #include <string_view>
 
@@ -21,10 +23,11 @@ namespace crepomante::forms {
 // ("" for an empty field, and for all three persona keys of a character without a name),
 // spelled as nlohmann's dump() spells it: \" \\ \b \f \n \r \t, other control characters as
 // lowercase \u00xx, "/" and non-ASCII as they are; a byte that is not valid UTF-8 comes out as
-// U+FFFD, so every line is valid JSON whatever the texts.
+// U+FFFD, so every line is valid JSON whatever the texts. The keys are the same in every language;
+// in English the discipline names are English (forms/english_words.h).
 class SheetJsonWriter {
 public:
-    SheetJsonWriter();
+    explicit SheetJsonWriter(text::Language language = text::Language::Italian);
     ~SheetJsonWriter();
     SheetJsonWriter(const SheetJsonWriter&) = delete;
     SheetJsonWriter& operator=(const SheetJsonWriter&) = delete;
@@ -36,6 +39,7 @@ public:
 
 private:
     struct Parts;
+    text::Language language_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -1,5 +1,6 @@
 #include "forms/sheet_markdown.h"
 
+#include "forms/english_words.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -36,6 +37,11 @@ void appendBold(std::string& out, std::string_view caption)
 
 }  // namespace
 
+SheetMarkdownWriter::SheetMarkdownWriter(text::Language language)
+    : language_(language)
+    , captions_(language)
+{}
+
 void SheetMarkdownWriter::appendValue(std::string_view text)
 {
     // A line end inside a paragraph is only a blank to Markdown, and a tab is laid out by the
@@ -63,12 +69,13 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
         appendValue(persona.name);
         text_ += kBetweenRows;
     }
-    for (const SheetRow& row : kSheetRows) {
+    for (std::size_t rowIndex = 0; rowIndex < kSheetRows.size(); ++rowIndex) {
+        const SheetRow& row = kSheetRows[rowIndex];
         if (!row.holdsSettingText())
             continue;
-        if (&row != &kSheetRows.front()) {
+        if (rowIndex != 0) {
             text_ += kBetweenRows;
-            text_ += row.caption;
+            text_ += captions_.rows[rowIndex];
             text_ += ' ';
         }
         appendValue(sheet.*row.fields.front().text);
@@ -78,7 +85,7 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     // The hook, first under the heading: it is what a game master reads before the numbers.
     bool firstPart = true;
     for (const auto& [caption, value] :
-         {std::pair{kMannerCaption, &persona.manner}, std::pair{kWantCaption, &persona.want}}) {
+         {std::pair{captions_.manner, &persona.manner}, std::pair{captions_.want, &persona.want}}) {
         if (value->empty())
             continue;
         text_ += firstPart ? "- " : kBetweenRows;
@@ -94,13 +101,14 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     // caption; then the abilities, each after its caption.
     text_ += "- ";
     bool firstRow = true;
-    for (const SheetRow& row : kSheetRows) {
+    for (std::size_t rowIndex = 0; rowIndex < kSheetRows.size(); ++rowIndex) {
+        const SheetRow& row = kSheetRows[rowIndex];
         if (row.holdsSettingText() || row.fields.front().group == FieldGroup::Abilities)
             continue;
         if (!firstRow)
             text_ += kBetweenRows;
         firstRow = false;
-        appendBold(text_, row.caption);
+        appendBold(text_, captions_.rows[rowIndex]);
         for (const SheetField& field : row.fields) {
             if ((sheet.*field.text).empty())
                 continue;
@@ -110,13 +118,14 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     }
     text_ += "\n- ";
     bool firstAbility = true;
-    for (const SheetRow& row : kSheetRows) {
+    for (std::size_t rowIndex = 0; rowIndex < kSheetRows.size(); ++rowIndex) {
+        const SheetRow& row = kSheetRows[rowIndex];
         if (row.fields.front().group != FieldGroup::Abilities)
             continue;
         if (!firstAbility)
             text_ += kBetweenEntries;
         firstAbility = false;
-        text_ += row.caption;
+        text_ += captions_.rows[rowIndex];
         const std::string& value = sheet.*row.fields.front().text;
         if (!value.empty()) {
             text_ += ' ';
@@ -125,12 +134,12 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     }
 
     text_ += "\n- ";
-    appendBold(text_, kDisciplinesCaption);
+    appendBold(text_, captions_.disciplines);
     bool firstSlot = true;
     forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
         text_ += firstSlot ? " " : kBetweenEntries;
         firstSlot = false;
-        appendValue(name);
+        appendValue(wordIn(language_, name));
         if (!name.empty() && !rating.empty())
             text_ += ' ';
         appendValue(rating);
@@ -139,7 +148,7 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
 
     if (!code.empty()) {
         text_ += "- ";
-        appendBold(text_, kCodeCaption);
+        appendBold(text_, captions_.code);
         text_ += ' ';
         if (fitsCodeSpan(code)) {
             text_ += '`';

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/sheet_captions.h"
+#include "text/language.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,9 +33,12 @@ namespace crepomante::forms {
 // becomes one blank, so the heading stays one heading; any other control character but the tab
 // becomes its visible Unicode picture (U+2400 to U+241F, U+2421 for DEL), and a C1 control
 // U+FFFD; a byte that is not valid UTF-8 comes out as U+FFFD, as in the JSON form. The text
-// form shows texts by the same rule (text/visible_text.h).
+// form shows texts by the same rule (text/visible_text.h). In English the captions and the
+// discipline names are English (forms/english_words.h).
 class SheetMarkdownWriter {
 public:
+    explicit SheetMarkdownWriter(text::Language language = text::Language::Italian);
+
     // The sheet's block, with its line ends; valid until the next call.
     std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
                            std::string_view code);
@@ -40,6 +46,8 @@ public:
 private:
     void appendValue(std::string_view text);
 
+    text::Language language_;
+    SheetCaptions captions_;
     std::string text_;
     std::string repaired_;
     bool first_ = true;

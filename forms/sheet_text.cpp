@@ -1,5 +1,6 @@
 #include "forms/sheet_text.h"
 
+#include "forms/english_words.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -18,17 +19,17 @@ constexpr std::size_t width(std::string_view text)
     return text::codePointCount(text);
 }
 
-constexpr std::size_t longestCaption()
+// Values stand two columns past the longest caption of the language.
+constexpr std::size_t valueColumnOf(const SheetCaptions& captions)
 {
     std::size_t longest =
-        std::max({width(kDisciplinesCaption), width(kCodeCaption), width(kNameCaption),
-                  width(kMannerCaption), width(kWantCaption)});
-    for (const SheetRow& row : kSheetRows)
-        longest = std::max(longest, width(row.caption));
-    return longest;
+        std::max({width(captions.disciplines), width(captions.code), width(captions.name),
+                  width(captions.manner), width(captions.want)});
+    for (const std::string_view caption : captions.rows)
+        longest = std::max(longest, width(caption));
+    return longest + 2;
 }
 
-constexpr std::size_t kValueColumn = longestCaption() + 2;
 constexpr std::size_t kNumberWidth = 2;       // sheet numbers run from 0 to 20
 constexpr std::size_t kDisciplineWidth = 12;  // one past the longest discipline name
 
@@ -55,10 +56,10 @@ void appendNumber(std::string& out, std::string& scratch, std::string_view value
     out += shown;
 }
 
-void appendCaption(std::string& out, std::string_view caption)
+void appendCaption(std::string& out, std::string_view caption, std::size_t valueColumn)
 {
     out += caption;
-    padBy(out, width(caption), kValueColumn);
+    padBy(out, width(caption), valueColumn);
 }
 
 void endLine(std::string& out)
@@ -70,16 +71,22 @@ void endLine(std::string& out)
 
 // A line of a text that not every character has (a name, a hook, a code): none without it.
 void appendLineIfAny(std::string& out, std::string& scratch, std::string_view caption,
-                     std::string_view value)
+                     std::size_t valueColumn, std::string_view value)
 {
     if (value.empty())
         return;
-    appendCaption(out, caption);
+    appendCaption(out, caption, valueColumn);
     out += visible(scratch, value);
     endLine(out);
 }
 
 }  // namespace
+
+SheetTextWriter::SheetTextWriter(text::Language language)
+    : language_(language)
+    , captions_(language)
+    , valueColumn_(valueColumnOf(captions_))
+{}
 
 std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPersona& persona,
                                         std::string_view code)
@@ -89,10 +96,11 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         text_ += '\n';
     first_ = false;
 
-    appendLineIfAny(text_, shown_, kNameCaption, persona.name);
+    appendLineIfAny(text_, shown_, captions_.name, valueColumn_, persona.name);
 
-    for (const SheetRow& row : kSheetRows) {
-        appendCaption(text_, row.caption);
+    for (std::size_t rowIndex = 0; rowIndex < kSheetRows.size(); ++rowIndex) {
+        const SheetRow& row = kSheetRows[rowIndex];
+        appendCaption(text_, captions_.rows[rowIndex], valueColumn_);
         if (row.holdsSettingText()) {
             text_ += visible(shown_, sheet.*row.fields.front().text);  // not aligned as a number
         } else {
@@ -105,13 +113,13 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         endLine(text_);
     }
 
-    appendCaption(text_, kDisciplinesCaption);
+    appendCaption(text_, captions_.disciplines, valueColumn_);
     bool firstSlot = true;
     forEachFilledSlot(sheet, [&](std::string_view name, std::string_view rating) {
         if (!firstSlot)
-            padBy(text_, 0, kValueColumn);
+            padBy(text_, 0, valueColumn_);
         firstSlot = false;
-        const std::string_view shownName = visible(shown_, name);
+        const std::string_view shownName = visible(shown_, wordIn(language_, name));
         text_ += shownName;
         padBy(text_, width(shownName), kDisciplineWidth);
         appendNumber(text_, shown_, rating);
@@ -119,9 +127,9 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
     });
     if (firstSlot)
         endLine(text_);
-    appendLineIfAny(text_, shown_, kMannerCaption, persona.manner);
-    appendLineIfAny(text_, shown_, kWantCaption, persona.want);
-    appendLineIfAny(text_, shown_, kCodeCaption, code);
+    appendLineIfAny(text_, shown_, captions_.manner, valueColumn_, persona.manner);
+    appendLineIfAny(text_, shown_, captions_.want, valueColumn_, persona.want);
+    appendLineIfAny(text_, shown_, captions_.code, valueColumn_, code);
     return text_;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "forms/sheet_captions.h"
+#include "text/language.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,14 +33,21 @@ namespace crepomante::forms {
 // Only the filled discipline slots are listed; the name, hook and code lines only when the
 // character has them (the desktop program's characters have none of them). Texts are written as
 // a terminal can show them (text/visible_text.h): valid UTF-8, each control character as a
-// visible picture, so that no typed text starts a line or moves the cursor.
+// visible picture, so that no typed text starts a line or moves the cursor. In English the
+// captions and the discipline names are English (forms/english_words.h), the values aligned
+// after the longest English caption.
 class SheetTextWriter {
 public:
+    explicit SheetTextWriter(text::Language language = text::Language::Italian);
+
     // The sheet's block, with its line ends; valid until the next call.
     std::string_view write(const CharacterSheet& sheet, const NpcPersona& persona,
                            std::string_view code);
 
 private:
+    text::Language language_;
+    SheetCaptions captions_;
+    std::size_t valueColumn_;
     std::string text_;
     std::string shown_;  // one text as it is shown, before it is laid out
     bool first_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <memory>
 #include <string_view>
 
@@ -24,11 +26,15 @@ public:
                                    std::string_view code) = 0;
 };
 
-// A form's writer class as a WrittenForm: it has write(sheet, persona, code) and may have a
-// static header().
+// A form's writer class as a WrittenForm: it is made for a language, has write(sheet, persona,
+// code) and may have a static header().
 template <typename Writer>
 class FormOf final : public WrittenForm {
 public:
+    explicit FormOf(text::Language language)
+        : writer_(language)
+    {}
+
     std::string_view header() override
     {
         if constexpr (requires { Writer::header(); })
@@ -48,9 +54,9 @@ private:
 };
 
 template <typename Writer>
-std::unique_ptr<WrittenForm> makeForm()
+std::unique_ptr<WrittenForm> makeForm(text::Language language)
 {
-    return std::make_unique<FormOf<Writer>>();
+    return std::make_unique<FormOf<Writer>>(language);
 }
 
 }  // namespace crepomante::forms

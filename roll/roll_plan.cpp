@@ -93,9 +93,9 @@ std::optional<PlannedCharacter> RollPlan::next()
 }
 
 bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
-                   NpcPersona& persona)
+                   NpcPersona& persona, text::Language language)
 {
-    codes::personaInto(character.persona, names, persona);
+    codes::personaInto(character.persona, names, persona, language);
     if (names.kind() == codes::NameSource::Kind::None)
         return false;
     bool changed = false;

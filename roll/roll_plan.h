@@ -7,6 +7,7 @@
 #include "roll/distinct_scene.h"
 #include "roll/problem.h"
 #include "roll/roll_request.h"
+#include "text/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,8 +67,9 @@ private:
 // The character's name and hook: what its code draws from the names, with each part its notes
 // hold standing before it, since a name edited there is the character's now; nothing with
 // Kind::None, which asks for no names. Written over persona, whose strings keep their room.
-// Whether the notes changed any part.
+// Whether the notes changed any part. The hook the code draws is in the language; what notes say
+// stands as written, in whichever language they were written.
 bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
-                   NpcPersona& persona);
+                   NpcPersona& persona, text::Language language = text::Language::Italian);
 
 }  // namespace crepomante::roll

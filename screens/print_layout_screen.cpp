@@ -189,6 +189,16 @@ void PrintLayoutScreen::setMarkVisible(bool visible)
     control(kMark.name)->setVisible(visible);
 }
 
+void PrintLayoutScreen::showCaptionsAs(
+    const std::function<std::string_view(std::string_view)>& wordFor)
+{
+    for (const LabelRow& row : kCaptions) {
+        const std::string_view word = wordFor(row.text);
+        control<QLabel>(row.name)->setText(
+            QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+    }
+}
+
 QRect PrintLayoutScreen::nameLine()
 {
     static_assert(kCaptions[0].text == "Nome");

@@ -4,6 +4,9 @@
 
 #include "screens/sheet_fields.h"
 
+#include <functional>
+#include <string_view>
+
 namespace crepomante {
 
 // Stampav: the white, page-like copy of the sheet that goes to the printer.
@@ -25,6 +28,10 @@ public:
     // Hides or shows the thin mark Label20, which the printed page keeps from the layout and a
     // page of another kind may leave off.
     void setMarkVisible(bool visible);
+
+    // Shows each caption as wordFor gives it for the caption's own text, the layout's Italian:
+    // the roller's cards in another language. The desktop program keeps the layout's own.
+    void showCaptionsAs(const std::function<std::string_view(std::string_view)>& wordFor);
 
     // Where a name is written: along the "Nome" line, from the top of its caption down to the
     // line. In layout units from the client area's top-left corner.

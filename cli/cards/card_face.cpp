@@ -1,5 +1,7 @@
 #include "card_face.h"
 
+#include "forms/english_words.h"
+#include "forms/sheet_rows.h"
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
 #include "screens/print_layout_screen.h"
@@ -72,6 +74,12 @@ QFont sizedFont(double pointSize)
     return font;
 }
 
+// A strip line's caption, as "Codice: " or "Code: ".
+QString stripCaption(text::Language language, std::string_view italian)
+{
+    return fromUtf8(forms::wordIn(language, italian)) + QStringLiteral(": ");
+}
+
 QFont codeFont()
 {
     QFont font(QString::fromLatin1(kCodeFamily));
@@ -81,8 +89,11 @@ QFont codeFont()
 
 }  // namespace
 
-CardFace::CardFace(QPaintDevice& device)
-    : name_{QApplication::font(), QFontMetricsF(QApplication::font(), &device)}
+CardFace::CardFace(QPaintDevice& device, text::Language language)
+    : mannerCaption_(stripCaption(language, forms::kMannerCaption))
+    , wantCaption_(stripCaption(language, forms::kWantCaption))
+    , codeCaption_(stripCaption(language, forms::kCodeCaption))
+    , name_{QApplication::font(), QFontMetricsF(QApplication::font(), &device)}
     , smallerName_{sizedFont(kSmallerNamePointSize),
                    QFontMetricsF(sizedFont(kSmallerNamePointSize), &device)}
     , hook_{sizedFont(kHookPointSize), QFontMetricsF(sizedFont(kHookPointSize), &device)}
@@ -113,12 +124,12 @@ void CardFace::draw(QPainter& painter, QPoint card, const NpcPersona& persona,
     const Type& type = nameType(name);
     const QRectF box = nameBox().translated(card);
     drawLine(painter, {box, box.top() + type.metrics.ascent()}, type, QString(), type, name);
-    drawLine(painter, strip_[kManner].translated(card), hook_, QStringLiteral("Atteggiamento: "),
-             hook_, fromUtf8(persona.manner));
-    drawLine(painter, strip_[kWant].translated(card), hook_, QStringLiteral("Desiderio: "), hook_,
+    drawLine(painter, strip_[kManner].translated(card), hook_, mannerCaption_, hook_,
+             fromUtf8(persona.manner));
+    drawLine(painter, strip_[kWant].translated(card), hook_, wantCaption_, hook_,
              fromUtf8(persona.want));
-    drawLine(painter, strip_[kCode].translated(card), hook_, QStringLiteral("Codice: "), code_,
-             fromUtf8(code), Source::Program);
+    drawLine(painter, strip_[kCode].translated(card), hook_, codeCaption_, code_, fromUtf8(code),
+             Source::Program);
 }
 
 // The layout's "Nome" line ends short of the caption "Generazione", to which a name may run: on

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRect>
+#include <QString>
 
 #include <string_view>
 
@@ -26,8 +29,9 @@ namespace crepomante::cli {
 // place.
 class CardFace {
 public:
-    // Texts are measured for the device they are drawn on, whose dots are layout units.
-    explicit CardFace(QPaintDevice& device);
+    // Texts are measured for the device they are drawn on, whose dots are layout units; the
+    // strip's captions are in the language.
+    CardFace(QPaintDevice& device, text::Language language);
     CardFace(const CardFace&) = delete;
     CardFace& operator=(const CardFace&) = delete;
 
@@ -66,6 +70,9 @@ private:
     const Type& textTypeOf(StripLine line) const;
     void placeStripLines();
 
+    QString mannerCaption_;
+    QString wantCaption_;
+    QString codeCaption_;
     Type name_;
     Type smallerName_;
     Type hook_;

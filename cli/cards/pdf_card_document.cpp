@@ -1,6 +1,8 @@
 #include "pdf_card_document.h"
 #include "roll/italian/problem_text.h"
 
+#include "forms/english_words.h"
+#include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 #include "screens/layout_units.h"
 #include "screens/print_layout_screen.h"
@@ -103,6 +105,9 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     layout_->setButtonsVisible(false);
     // The mark stands in the strip where a card has its code, and means nothing on a card.
     layout_->setMarkVisible(false);
+    layout_->showCaptionsAs([language = file.language](std::string_view caption) {
+        return forms::wordIn(language, caption);
+    });
     // Shown, though to no screen: the page is drawn widget by widget, and for a widget of a
     // hidden window QWidget::render first lays out all of the window again.
     layout_->setAttribute(Qt::WA_DontShowOnScreen);
@@ -131,7 +136,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);
-    face_.emplace(*writer_);
+    face_.emplace(*writer_, file.language);
+    language_ = file.language;
     return true;
 }
 
@@ -181,7 +187,15 @@ bool PdfCardDocument::addCard(const CharacterSheet& sheet, const NpcPersona& per
             return false;
         cardsOnPage_ = 0;
     }
-    layout_->copyFrom(sheet);
+    if (language_ == text::Language::Italian) {
+        layout_->copyFrom(sheet);
+    } else {
+        // The sheet's discipline names are Italian, as the generator writes them.
+        CharacterSheet shown = sheet;
+        for (std::string& name : shown.Labeld1)
+            name = forms::wordIn(language_, name);
+        layout_->copyFrom(shown);
+    }
     const QRect card = page_->card(cardsOnPage_);
     drawCard(card);
     drawCutLine(card);

@@ -5,6 +5,7 @@
 #include "cli/card_output.h"
 #include "descriptor_device.h"
 #include "pdf_creation_date.h"
+#include "text/language.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -53,6 +54,7 @@ private:
     QPainter painter_;
     std::optional<CardPage> page_;
     std::optional<CardFace> face_;
+    text::Language language_ = text::Language::Italian;
     int cardsOnPage_ = 0;
     bool finished_ = false;
 };

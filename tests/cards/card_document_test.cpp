@@ -6,6 +6,7 @@
 #include "cli/card_module.h"
 #include "cli/card_output.h"
 #include "codes/npc_lists.h"
+#include "forms/english_words.h"
 #include "generator/character_sheet.h"
 #include "generator/generate_sheet.h"
 #include "generator/generation_state.h"
@@ -190,8 +191,8 @@ protected:
             return nullptr;
         }
         opened_.push_back(fd);
-        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH, cli::CardFile{fd, paper, {}},
-                                    problem);
+        return openCardDocumentWith(CREPOMANTE_CARD_MODULE_PATH,
+                                    cli::CardFile{fd, paper, {}, language_}, problem);
     }
 
     // Writes the sheets as cards, each with its code and its persona (none past the personas
@@ -215,6 +216,7 @@ protected:
 
     std::filesystem::path folder_;
     std::vector<int> opened_;
+    text::Language language_ = text::Language::Italian;
 };
 
 struct PageCountCase {
@@ -610,6 +612,36 @@ TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
     ASSERT_EQ(strip.size(), 2U);
     EXPECT_EQ(strip.front().text, "Codice:");
     EXPECT_EQ(strip.back().text, codeOf(0));
+}
+
+// In English every caption drawn on the card is English, the disciplines too, and no Italian word
+// of the sheet is left.
+TEST_F(OneCard, InEnglishEveryCaptionAndDisciplineIsEnglish)
+{
+    language_ = text::Language::English;
+    const Read card = writeOne({"Giulia Esposito", "speaks in a whisper", "looks for a brother"});
+    std::set<std::string> shown;
+    for (const Word& word : card.words)
+        shown.insert(word.text);
+    for (const char* english :
+         {"Name",   "Clan",  "Generation", "Blood", "Points",  "Str",           "Dex",
+          "Sta",    "Cha",   "Man",        "App",   "Per",     "Int",           "Wit",
+          "BP",     "Left",  "Firearms",   "Melee", "Empathy", "Investigation", "Stealth",
+          "Occult", "Dodge", "Alertness",  "Brawl", "Manner:", "Want:",         "Code:"})
+        EXPECT_TRUE(shown.count(english)) << english;
+    const std::vector<CharacterSheet> sheets = rolledSheets(1);
+    for (const std::string& discipline : sheets.front().Labeld1)
+        for (const std::string& word : wordsIn(std::string(forms::englishOf(discipline))))
+            EXPECT_TRUE(shown.count(word)) << word;
+
+    std::set<std::string> englishWords;
+    for (const forms::EnglishWord& word : forms::kEnglishWords)
+        for (const std::string& part : wordsIn(std::string(word.english)))
+            englishWords.insert(part);
+    for (const forms::EnglishWord& word : forms::kEnglishWords)
+        for (const std::string& italian : wordsIn(std::string(word.italian)))
+            if (!englishWords.count(italian))
+                EXPECT_FALSE(shown.count(italian) || shown.count(italian + ":")) << italian;
 }
 
 TEST_F(CardFile, AFullDiskIsReportedWithTheSystemsReason)

@@ -273,6 +273,14 @@ TEST(ChoosePersona, NamesTheEntriesThatTheRollWrites)
         rollPersonaInto(seed, clan, builtIn, reused);
         EXPECT_EQ(reused, persona);
 
+        // In English the code names the same entries: the name as it is, the hook from the same
+        // places of the English lists.
+        const NpcPersona english = rollPersona(seed, clan, builtIn, text::Language::English);
+        EXPECT_EQ(english.name, persona.name);
+        EXPECT_EQ(english.manner, manners(text::Language::English)[choice.manner]);
+        EXPECT_EQ(english.want, wants(text::Language::English)[choice.want]);
+        EXPECT_EQ(personaOf(choice, builtIn, text::Language::English), english);
+
         // A names file's name replaces the built-in one; the hook stays the built-in lists'.
         const PersonaChoice fileChoice = choosePersona(seed, clan, fromFile);
         ASSERT_LT(fileChoice.given, file.size());

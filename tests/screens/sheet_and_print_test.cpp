@@ -2,6 +2,7 @@
 
 #include "screen_test_support.h"
 
+#include "forms/english_words.h"
 #include "generator/generation_state.h"
 #include "screens/print_layout_screen.h"
 #include "screens/program_look.h"
@@ -10,6 +11,10 @@
 #include "screens/sheet_screen.h"
 
 #include <QLabel>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 using namespace crepomante;
 using namespace crepomante::testing;
@@ -69,6 +74,37 @@ class SheetAndPrintTest : public QObject {
 
 private slots:
     void initTestCase() { applyProgramLook(); }
+
+    // The roller's cards draw this layout with its captions in English: each caption has its
+    // English, and each English caption fits its label on one line, as the Italian ones do.
+    void everyCaptionHasEnglishThatFitsItsLabel()
+    {
+        PrintLayoutScreen layout;
+        QStringList english;
+        QStringList lacking;
+        layout.showCaptionsAs([&](std::string_view caption) {
+            const bool listed = std::any_of(
+                std::begin(forms::kEnglishWords), std::end(forms::kEnglishWords),
+                [&](const forms::EnglishWord& word) { return word.italian == caption; });
+            if (!listed)
+                lacking.append(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+            const std::string_view word = forms::englishOf(caption);
+            english.append(QString::fromUtf8(word.data(), qsizetype(word.size())));
+            return word;
+        });
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(u", ")));
+        QVERIFY(english.size() > 10);
+        for (const QString& caption : english) {
+            const QList<QLabel*> labels = layout.findChildren<QLabel*>();
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel* shown) {
+                return shown->text() == caption;
+            });
+            QVERIFY2(label != labels.end(), qPrintable(caption));
+            QVERIFY2((*label)->fontMetrics().horizontalAdvance(caption) <=
+                         (*label)->contentsRect().width(),
+                     qPrintable(caption));
+        }
+    }
 
     // With every draw at 0.6 an elder's per-slot draws are 60: no bonus under the bound of the
     // first roll (55), a bonus under the bound of a regenerate (65).
