@@ -415,14 +415,15 @@ var crepomantePage = (function () {
   }
 
   // A changed scene in the address and on the device: a new roll is a new step of the history, an
-  // edit (a note, a kept NPC, another form) the same step changed.
-  function keepScene(rolled) {
+  // edit (a note, a kept NPC, another form) the same step changed, and a scene opened from its
+  // address keeps the step it came in by.
+  function keepScene(rolled, opened) {
     scene.plain = false;
     var fragment = sceneFragment();
     shownFragment = fragment;
     askedFragment = null;
     if (location.hash !== fragment)
-      history[rolled ? 'pushState' : 'replaceState'](null, '', fragment);
+      history[rolled && !opened ? 'pushState' : 'replaceState'](null, '', fragment);
     noteRoll(fragment, rolled);
   }
 
@@ -460,7 +461,7 @@ var crepomantePage = (function () {
         return;
       }
       announce(counted(scene.npcs.length, 'personaggio nella scena', 'personaggi nella scena') + '.');
-      keepScene(false);
+      keepScene(true, true);
       markShown();
     });
   }
@@ -616,16 +617,21 @@ var crepomantePage = (function () {
     showEvening(kept);
   }
 
-  // A roll of the evening: a new one is a new entry, an edit changes the last; going back to an
-  // address already there adds nothing.
+  // A roll of the evening: a new one is a new entry, unless its address is one already there
+  // (gone back to); an edit changes the entry of the scene it edits.
+  var entryAddress = null;
   function noteRoll(fragment, rolled) {
     var kept = stored();
     kept.current = fragment;
-    var lastRoll = kept.rolls[kept.rolls.length - 1];
-    if (fragment && (rolled || !lastRoll) && !(lastRoll && lastRoll.address === fragment))
+    var entryOf = function (address) {
+      return kept.rolls.filter(function (entry) { return entry.address === address; })[0];
+    };
+    var edited = !rolled && entryOf(entryAddress);
+    if (edited)
+      edited.address = fragment;
+    else if (fragment && !entryOf(fragment))
       kept.rolls.push({ address: fragment, time: Date.now(), count: scene.npcs.length });
-    else if (fragment && lastRoll)
-      lastRoll.address = fragment;
+    entryAddress = fragment;
     kept.rolls = kept.rolls.slice(-KEPT_ROLLS);
     store(kept);
   }
