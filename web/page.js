@@ -668,9 +668,12 @@ var crepomantePage = (function () {
     field('tira-ancora').addEventListener('click', rollAgain);
     field('aggiungi').addEventListener('click', function () { rollOne(scene.npcs.length, true); });
     field('nuova-serata').addEventListener('click', newEvening);
+    // The device's storage opens slowly the first time: an address needs none of it to start.
+    if (location.hash)
+      return setTimeout(function () { showEvening(stored()); });
     var kept = stored();
     showEvening(kept);
-    if (!location.hash && kept.current)
+    if (kept.current)
       history.replaceState(null, '', kept.current);
   }
 
