@@ -512,11 +512,11 @@ var crepomantePage = (function () {
     if (!roll(notesRequest([npc])))
       return showProblem(part(PART.problem));
     var text = part(PART.output);
-    var done = function () { announce('Copiato negli appunti: ' + (npc.name || 'senza nome') + '.'); };
-    if (navigator.clipboard && navigator.clipboard.writeText)
-      navigator.clipboard.writeText(text).then(done, function () {
-        announce('Copia non riuscita.');
-      });
+    var copied = navigator.clipboard && navigator.clipboard.writeText
+      ? navigator.clipboard.writeText(text) : Promise.reject(new Error('no clipboard'));
+    copied.then(function () {
+      announce('Copiato negli appunti: ' + (npc.name || 'senza nome') + '.');
+    }, function () { announce('Copia non riuscita.'); });
   }
 
   function action(text, className, described) {
