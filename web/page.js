@@ -568,6 +568,7 @@ var crepomantePage = (function () {
     scene.npcs.forEach(function (npc, i) { items.appendChild(npcItem(npc, i)); });
     field('schede').replaceChildren(items);
     field('ancora').hidden = scene.npcs.length === 0;
+    document.documentElement.classList.toggle('con-barra', scene.npcs.length > 0);
   }
 
   function onCrowd(event) {
