@@ -119,7 +119,8 @@ var crepomantePage = (function () {
     var names = asked.names === 'programma' ? undefined : asked.names;
     if (asked.kind === 'batch')
       return fragmentOf([['clan', asked.clan], ['generazione', asked.generation],
-        ['quanti', asked.count], ['seme', asked.seed], ['formato', asked.format],
+        ['quanti', asked.count], ['seme', asked.seed],
+        ['da', asked.from > 1 ? String(asked.from) : undefined], ['formato', asked.format],
         ['nomi', names]]);
     var codes = asked.kind === 'codes' ? asked.codes.split(/[,;\r\n]+/)
       .map(function (code) { return code.trim(); }).filter(Boolean)
@@ -149,7 +150,7 @@ var crepomantePage = (function () {
     putText(SLOT.generation, asked.generation);
     if (asked.kind === 'batch') {
       putText(SLOT.count, asked.count);
-      putText(SLOT.seed, asked.seed);
+      putText(SLOT.seed, seedFrom(asked));
       return Module._crepomante_roll_batch(MOST, 1) === 0;
     }
     if (asked.kind === 'codes') {
@@ -220,18 +221,6 @@ var crepomantePage = (function () {
     return made;
   }
 
-  function showCards(characters) {
-    var place = field('schede');
-    var cards = document.createDocumentFragment();
-    var page = null;
-    characters.slice(0, MOST).forEach(function (character, i) {
-      if (i % 4 === 0)
-        page = cards.appendChild(element('div', 'pagina-schede'));
-      page.appendChild(card(character, i + 1));
-    });
-    place.replaceChildren(cards);
-  }
-
   function counted(n, one, many) { return n === 1 ? '1 ' + one : n + ' ' + many; }
 
   function show(asked, quietly) {
@@ -242,7 +231,7 @@ var crepomantePage = (function () {
     showProblem(part(PART.told));
     field('nota').textContent = part(PART.note);
     field('uscita').textContent = part(PART.output);
-    showCards(characters);
+    sceneShown(asked, characters, part(PART.used));
     var n = characters.length;
     var what = asked.kind === 'batch' ? counted(n, 'personaggio tirato', 'personaggi tirati')
       : counted(n, 'personaggio rifatto', 'personaggi rifatti');
@@ -256,6 +245,11 @@ var crepomantePage = (function () {
     askedFragment = null;
     if (location.hash !== fragment)
       history.pushState(null, '', fragment || location.pathname + location.search);
+    noteRoll(fragment || sceneFragment(), !quietly);
+    markShown();
+  }
+
+  function markShown() {
     document.documentElement.dataset.tiri = String(Number(document.documentElement.dataset.tiri || 0) + 1);
   }
 
@@ -272,6 +266,416 @@ var crepomantePage = (function () {
       show(asked, quietly);
       return true;
     });
+  }
+
+  // ---- The crowd as a list, the scene it stands for, and the evening it goes on from ----
+  // The scene: the NPCs shown, in their order, each with its code, whether it is kept, its note,
+  // and its name and hook as the cards gave them. Plain while it is a roll's crowd as the roller
+  // wrote it; once kept, noted or changed, the page writes it again through the roller's own
+  // notes (crepomante_roll_notes over JSON lines), so names, hooks and notes go through its forms.
+  // The evening: the seed and settings that "Tira ancora", "Cambia" and "Aggiungi" go on rolling,
+  // and the position of its next character, so no NPC of the evening comes twice.
+  var scene = { npcs: [], plain: true, noted: false };
+  var evening = null;
+  var STORE = 'crepomante.serata';
+  var KEPT_ROLLS = 200;
+
+  // Until the module reads a "from" slot, a later position takes a seed of its own.
+  function seedFrom(asked) {
+    var from = asked.from || 1;
+    if (SLOT.from !== undefined) {
+      putText(SLOT.from, String(from));
+      return asked.seed;
+    }
+    return from > 1 ? asked.seed + '@' + from : asked.seed;
+  }
+
+  function npcOf(character) {
+    return { code: character.code, kept: false, note: '', name: character.name,
+      manner: character.manner, want: character.want, character: character };
+  }
+
+  function sceneShown(asked, characters, used) {
+    if (asked.kind === 'batch')
+      evening = { seed: asked.seed, clan: asked.clan, generation: asked.generation,
+        count: characters.length, next: (asked.from || 1) + characters.length };
+    scene = { npcs: characters.slice(0, MOST).map(npcOf), plain: true,
+      noted: used.indexOf('n') >= 0 };
+    showCrowd();
+  }
+
+  // A scene from codes or notes goes on as an evening of the settings typed, with a seed drawn.
+  function ensureEvening() {
+    if (!evening)
+      evening = { seed: field('seme').value || randomSeed(), clan: field('clan').value,
+        generation: field('generazione').value, count: scene.npcs.length, next: 1 };
+    return evening;
+  }
+
+  // The evening's next characters as cards; null, with the roller's sentence shown, if refused.
+  function rollNext(count) {
+    var asked = { kind: 'batch', clan: evening.clan, generation: evening.generation,
+      count: String(count), seed: evening.seed, from: evening.next, format: field('formato').value };
+    if (!roll(asked)) {
+      showProblem(part(PART.problem));
+      document.documentElement.dataset.rifiuti = String(Number(document.documentElement.dataset.rifiuti || 0) + 1);
+      return null;
+    }
+    evening.next += count;
+    return part(PART.cards).split('\n').filter(Boolean).map(function (text) {
+      return JSON.parse(text);
+    });
+  }
+
+  var OFFERED_GENERATIONS = ['5', '6', '7', '8', '9', '10', '11', '12', '13', '14'];
+
+  // The one text of any other clan (or generation) that the scene's codes take, for the notes'
+  // roll to give them; none when they take none, or more than one, which the roll then tells.
+  function otherText(npcs, key, offered) {
+    var others = npcs.map(function (npc) { return npc.character ? npc.character[key] : ''; })
+      .filter(function (text, i, all) {
+        return text && offered.indexOf(text) < 0 && all.indexOf(text) === i;
+      });
+    return others.length === 1 ? others[0] : '';
+  }
+
+  function notesRequest(npcs) {
+    var clans = [].map.call(document.querySelectorAll('#clan-elenco option'), function (o) {
+      return o.value;
+    });
+    return { kind: 'notes', format: field('formato').value,
+      clan: otherText(npcs, 'clan', clans), generation: otherText(npcs, 'generation', OFFERED_GENERATIONS),
+      notes: npcs.map(function (npc) {
+        return JSON.stringify({ name: npc.name, manner: npc.manner, want: npc.want,
+          note: npc.note || undefined, code: npc.code });
+      }).join('\n') };
+  }
+
+  // The scene in the chosen form, through the roller's notes; the list laid out again when whole.
+  function writeScene(whole) {
+    if (!roll(notesRequest(scene.npcs))) {
+      showProblem(part(PART.problem));
+      return false;
+    }
+    showProblem(part(PART.told));
+    field('nota').textContent = part(PART.note);
+    field('uscita').textContent = part(PART.output);
+    if (whole) {
+      var characters = part(PART.cards).split('\n').filter(Boolean).map(function (text) {
+        return JSON.parse(text);
+      });
+      matchCards(characters);
+      showCrowd();
+    }
+    return true;
+  }
+
+  // The cards back in the scene, each to the NPC of its code: one whose code did not read is
+  // passed over, as the notes' roll passes it over.
+  function matchCards(characters) {
+    var bare = function (code) { return code.toUpperCase().replace(/[^0-9A-Z]/g, ''); };
+    var at = 0;
+    scene.npcs = characters.map(function (character) {
+      while (at < scene.npcs.length && bare(scene.npcs[at].code) !== bare(character.code))
+        ++at;
+      var npc = scene.npcs[at++] || npcOf(character);
+      npc.code = character.code;
+      npc.name = character.name;
+      npc.manner = character.manner;
+      npc.want = character.want;
+      npc.character = character;
+      return npc;
+    });
+  }
+
+  function rewriteScene() {
+    if (writeScene(false))
+      keepScene(false);
+  }
+
+  // The address of the scene as it stands: the evening, then the codes (kept ones marked with
+  // "!": a code may end in "*"), the notes by position, and names and hooks only where notes set them.
+  function sceneFragment() {
+    if (!scene.npcs.length)
+      return '';
+    ensureEvening();
+    var names = field('nomi').value;
+    var pairs = [['clan', evening.clan], ['generazione', evening.generation],
+      ['quanti', String(evening.count)], ['seme', evening.seed], ['prossimo', String(evening.next)],
+      ['formato', field('formato').value], ['nomi', names === 'programma' ? undefined : names],
+      ['scena', scene.npcs.map(function (npc) { return npc.code + (npc.kept ? '!' : ''); }).join(',')]];
+    scene.npcs.forEach(function (npc, i) {
+      if (npc.note)
+        pairs.push(['nota' + (i + 1), npc.note]);
+      if (scene.noted)
+        pairs.push(['nome' + (i + 1), npc.name], ['atteggiamento' + (i + 1), npc.manner],
+          ['desiderio' + (i + 1), npc.want]);
+    });
+    return fragmentOf(pairs);
+  }
+
+  // A changed scene in the address and on the device: a new roll is a new step of the history, an
+  // edit (a note, a kept NPC, another form) the same step changed, and a scene opened from its
+  // address keeps the step it came in by.
+  function keepScene(rolled, opened) {
+    scene.plain = false;
+    var fragment = sceneFragment();
+    shownFragment = fragment;
+    askedFragment = null;
+    if (location.hash !== fragment)
+      history[rolled && !opened ? 'pushState' : 'replaceState'](null, '', fragment);
+    noteRoll(fragment, rolled);
+  }
+
+  function openScene(values) {
+    var setText = function (id, value) {
+      if (value !== undefined)
+        field(id).value = value;
+    };
+    setText('clan', values.clan);
+    setText('generazione', values.generazione);
+    setText('quanti', values.quanti);
+    setText('seme', values.seme);
+    if (values.nomi !== undefined || field('nomi').value !== 'programma')
+      setNames(values.nomi);
+    var codes = values.scena.split(',').filter(Boolean).slice(0, MOST);
+    evening = { seed: values.seme || randomSeed(), clan: field('clan').value,
+      generation: field('generazione').value,
+      count: Math.floor(Number(values.quanti)) || codes.length,
+      next: Math.max(1, Math.floor(Number(values.prossimo)) || 1) };
+    scene = { npcs: [], plain: false, noted: false };
+    scene.npcs = codes.map(function (item, i) {
+      var n = i + 1;
+      var npc = { code: item.replace(/!$/, ''), kept: /!$/.test(item), note: values['nota' + n] || '' };
+      if (values['nome' + n] !== undefined) {
+        scene.noted = true;
+        npc.name = values['nome' + n];
+        npc.manner = values['atteggiamento' + n];
+        npc.want = values['desiderio' + n];
+      }
+      return npc;
+    });
+    namesReady.then(function () {
+      if (!writeScene(true)) {
+        document.documentElement.dataset.rifiuti = String(Number(document.documentElement.dataset.rifiuti || 0) + 1);
+        return;
+      }
+      announce(counted(scene.npcs.length, 'personaggio nella scena', 'personaggi nella scena') + '.');
+      keepScene(true, true);
+      markShown();
+    });
+  }
+
+  // "Tira ancora": the others rolled again from the evening, the kept ones where they stand.
+  function rollAgain() {
+    ensureEvening();
+    var fresh = scene.npcs.filter(function (npc) { return !npc.kept; }).length;
+    if (!fresh)
+      return announce('Sono tutti tenuti: nessuno da tirare di nuovo.');
+    if (fresh === scene.npcs.length && !scene.npcs.some(function (npc) { return npc.note; }))
+      return go({ kind: 'batch', clan: evening.clan, generation: evening.generation,
+        count: String(fresh), seed: evening.seed, from: evening.next,
+        format: field('formato').value, names: field('nomi').value }, false);
+    var characters = rollNext(fresh);
+    if (!characters)
+      return;
+    scene.npcs = scene.npcs.map(function (npc) { return npc.kept ? npc : npcOf(characters.shift()); });
+    if (writeScene(true)) {
+      keepScene(true);
+      announce(counted(fresh, 'personaggio tirato', 'personaggi tirati') + ', ' +
+        counted(scene.npcs.length - fresh, 'tenuto', 'tenuti') + '.');
+      markShown();
+    }
+  }
+
+  // "Cambia" (one NPC, the evening's next in its place) and "Aggiungi" (one more at the end).
+  function rollOne(at, adding) {
+    ensureEvening();
+    if (at >= MOST)
+      return announce('La folla ha già ' + MOST + ' personaggi.');
+    var characters = rollNext(1);
+    if (!characters)
+      return;
+    scene.npcs[at] = npcOf(characters[0]);
+    if (writeScene(true)) {
+      keepScene(true);
+      announce((adding ? 'Aggiunto: ' : 'Al suo posto: ') +
+        (characters[0].name || 'senza nome') + '.');
+      markShown();
+      var again = field('schede').children[at];
+      if (again)
+        again.querySelector(adding ? '.png-nome' : '.cambia').focus();
+    }
+  }
+
+  function copyOne(npc) {
+    if (!roll(notesRequest([npc])))
+      return showProblem(part(PART.problem));
+    var text = part(PART.output);
+    var copied = navigator.clipboard && navigator.clipboard.writeText
+      ? navigator.clipboard.writeText(text) : Promise.reject(new Error('no clipboard'));
+    copied.then(function () {
+      announce('Copiato negli appunti: ' + (npc.name || 'senza nome') + '.');
+    }, function () { announce('Copia non riuscita.'); });
+  }
+
+  function action(text, className, described) {
+    var made = element('button', className, text);
+    made.type = 'button';
+    made.setAttribute('aria-describedby', described);
+    return made;
+  }
+
+  // One NPC of the list: its name (which opens and closes its card), clan and generation, hook,
+  // and what can be done with it.
+  function npcItem(npc, i) {
+    var character = npc.character;
+    var n = i + 1;
+    var item = element('li', 'png');
+    item.dataset.i = String(i);
+    var head = item.appendChild(element('div', 'png-testa'));
+    var open = head.appendChild(element('button', 'png-nome'));
+    open.type = 'button';
+    open.id = 'png-' + n;
+    open.setAttribute('aria-expanded', String(Boolean(npc.open)));
+    open.setAttribute('aria-controls', 'carta-' + n);
+    open.appendChild(line('span', 'png-chi', character.name || 'Senza nome'));
+    open.appendChild(line('span', 'png-chi tenue', character.clan + ' · Generazione ' + character.generation));
+    var keep = head.appendChild(action('Tieni', 'tieni', open.id));
+    keep.setAttribute('aria-pressed', String(npc.kept));
+    if (character.manner || character.want)
+      item.appendChild(element('p', 'png-gancio', [character.manner, character.want]
+        .filter(Boolean).join(' · '))).dir = 'auto';
+    var row = item.appendChild(element('div', 'png-riga'));
+    var label = row.appendChild(element('label', '', 'Nota'));
+    label.htmlFor = 'png-nota-' + n;
+    var note = row.appendChild(element('input', 'png-nota'));
+    note.id = label.htmlFor;
+    note.value = npc.note;
+    note.autocomplete = 'off';
+    note.maxLength = 300;
+    note.setAttribute('aria-describedby', open.id);
+    row.appendChild(action('Cambia', 'cambia', open.id));
+    row.appendChild(action('Copia', 'copia-uno', open.id));
+    var full = item.appendChild(card(character, n));
+    full.id = 'carta-' + n;
+    full.hidden = !npc.open;
+    return item;
+  }
+
+  function showCrowd() {
+    var items = document.createDocumentFragment();
+    scene.npcs.forEach(function (npc, i) { items.appendChild(npcItem(npc, i)); });
+    field('schede').replaceChildren(items);
+    field('ancora').hidden = scene.npcs.length === 0;
+    document.documentElement.classList.toggle('con-barra', scene.npcs.length > 0);
+  }
+
+  function onCrowd(event) {
+    var item = event.target.closest('.png');
+    if (!item)
+      return;
+    var at = Number(item.dataset.i);
+    var npc = scene.npcs[at];
+    var pressed = event.target.closest('button');
+    if (event.type === 'input') {
+      npc.note = event.target.value;
+      return rewriteScene();
+    }
+    if (!pressed)
+      return;
+    if (pressed.classList.contains('png-nome')) {
+      npc.open = !npc.open;
+      pressed.setAttribute('aria-expanded', String(npc.open));
+      field(pressed.getAttribute('aria-controls')).hidden = !npc.open;
+    } else if (pressed.classList.contains('tieni')) {
+      npc.kept = !npc.kept;
+      pressed.setAttribute('aria-pressed', String(npc.kept));
+      keepScene(false);
+    } else if (pressed.classList.contains('cambia')) {
+      rollOne(at);
+    } else if (pressed.classList.contains('copia-uno')) {
+      copyOne(npc);
+    }
+  }
+
+  // ---- The evening on the device: the scene as it stands and the list of its rolls ----
+  function stored() {
+    try {
+      var kept = JSON.parse(localStorage.getItem(STORE));
+      return kept && Array.isArray(kept.rolls) ? kept : { current: '', rolls: [] };
+    } catch (error) {
+      return { current: '', rolls: [] };  // storage refused or spoiled: the evening starts anew
+    }
+  }
+
+  function store(kept) {
+    try {
+      localStorage.setItem(STORE, JSON.stringify(kept));
+    } catch (error) {
+      // a full or refused storage loses only what the address does not hold
+    }
+    showEvening(kept);
+  }
+
+  // A roll of the evening: a new one is a new entry, unless its address is one already there
+  // (gone back to); an edit changes the entry of the scene it edits.
+  var entryAddress = null;
+  function noteRoll(fragment, rolled) {
+    var kept = stored();
+    kept.current = fragment;
+    var entryOf = function (address) {
+      return kept.rolls.filter(function (entry) { return entry.address === address; })[0];
+    };
+    var edited = !rolled && entryOf(entryAddress);
+    if (edited)
+      edited.address = fragment;
+    else if (fragment && !entryOf(fragment))
+      kept.rolls.push({ address: fragment, time: Date.now(), count: scene.npcs.length });
+    entryAddress = fragment;
+    kept.rolls = kept.rolls.slice(-KEPT_ROLLS);
+    store(kept);
+  }
+
+  function showEvening(kept) {
+    var list = document.createDocumentFragment();
+    kept.rolls.slice().reverse().forEach(function (entry) {
+      var link = element('a', '', new Date(entry.time).toLocaleTimeString('it-IT',
+        { hour: '2-digit', minute: '2-digit' }) + ' · ' + counted(entry.count, 'personaggio', 'personaggi'));
+      link.href = entry.address;
+      list.appendChild(element('li')).appendChild(link);
+    });
+    field('serata-tiri').replaceChildren(list);
+  }
+
+  function newEvening() {
+    store({ current: '', rolls: [] });
+    evening = null;
+    scene = { npcs: [], plain: true, noted: false };
+    last = null;
+    shownFragment = '';
+    showCrowd();
+    field('uscita').textContent = '';
+    field('nota').textContent = '';
+    showProblem('');
+    history.pushState(null, '', location.pathname + location.search);
+    announce('Nuova serata: ancora nessun personaggio.');
+  }
+
+  // Opened without an address, the page shows the scene the device kept.
+  function startScene() {
+    field('schede').addEventListener('click', onCrowd);
+    field('schede').addEventListener('input', onCrowd);
+    field('tira-ancora').addEventListener('click', rollAgain);
+    field('aggiungi').addEventListener('click', function () { rollOne(scene.npcs.length, true); });
+    field('nuova-serata').addEventListener('click', newEvening);
+    // The device's storage opens slowly the first time: an address needs none of it to start.
+    if (location.hash)
+      return setTimeout(function () { showEvening(stored()); });
+    var kept = stored();
+    showEvening(kept);
+    if (kept.current)
+      history.replaceState(null, '', kept.current);
   }
 
   // "Nomi": the choice goes to the module as it is made, a file as soon as it is read; of two
@@ -329,6 +733,10 @@ var crepomantePage = (function () {
     if (values.formato !== undefined)
       field('formato').value = formats ? values.formato : 'text';
     var asked;
+    if (values.scena !== undefined) {
+      openScene(values);
+      return;
+    }
     if (values.codice !== undefined) {
       field('codice').value = values.codice;
       if (values.clan !== undefined)
@@ -345,6 +753,7 @@ var crepomantePage = (function () {
         field('quanti').value = values.quanti;
       field('seme').value = values.seme !== undefined ? values.seme : '';
       asked = request('batch');
+      asked.from = Math.max(1, Math.floor(Number(values.da)) || 1);
     } else {
       return;
     }
@@ -452,6 +861,10 @@ var crepomantePage = (function () {
     field('formato').addEventListener('change', function () {
       if (!last)
         return;
+      if (!scene.plain) {
+        rewriteScene();
+        return markShown();
+      }
       var asked = Object.assign({}, last, { format: field('formato').value });
       go(asked, true);
     });
@@ -460,6 +873,7 @@ var crepomantePage = (function () {
     field('copia').addEventListener('click', copy);
     window.addEventListener('hashchange', fromFragment);
     window.addEventListener('popstate', fromFragment);
+    startScene();
     chooseNames();
     fromFragment();
     document.documentElement.dataset.pronto = String(performance.now());

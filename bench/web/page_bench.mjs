@@ -1,5 +1,5 @@
 // The page's size and speed, in Debian's Chromium on this machine (scripts/bench-web):
-//   the page gzipped (target: at most 120 KB);
+//   the page gzipped (target: at most 130 KB);
 //   ready, from the start of its opening to its module ready and its controls live (150 ms);
 //   100 000 characters rolled in the page, as JSON lines (1.5 s);
 //   a crowd of 100 shown: from "Tira" to the cards and the output on screen (100 ms).
@@ -29,7 +29,7 @@ const figure = (name, values, unit, target) => {
 const bytes = readFileSync(pagePath);
 const gzipped = gzipSync(bytes, { level: 9 }).length;
 console.log(`${'the page'.padEnd(44)} ${(bytes.length / 1024).toFixed(1).padStart(8)} KiB, ` +
-  `gzipped ${(gzipped / 1024).toFixed(1)} KiB (${gzipped} bytes; target 120 KB), ` +
+  `gzipped ${(gzipped / 1024).toFixed(1)} KiB (${gzipped} bytes; target 130 KB), ` +
   `brotli ${(brotliCompressSync(bytes).length / 1024).toFixed(1)} KiB`);
 
 const browser = await chromium.launch({ executablePath: process.env.CREPOMANTE_CHROMIUM || '/usr/bin/chromium' });

@@ -18,7 +18,7 @@ const LARGEST = 16 * 1024 * 1024;
 before(async () => {
   browser = await launch();
   page = await openPage(browser, fragment({ clan: 'Brujah', generazione: '9', quanti: '3', seme: 'prima', formato: 'text' }));
-  await page.waitForSelector('.scheda');
+  await page.waitForSelector('#schede .png');
 });
 after(async () => {
   try {
