@@ -24,6 +24,53 @@ var Module = {
 // The program's icon is in the page once, as its own icon; the heading shows the same.
 document.getElementById('emblema').src = document.querySelector('link[rel="icon"]').href;
 
+// The look and the text size, kept on the device: until one is chosen, the look is the system's,
+// and follows it as it changes. They are set as the script is read, before the module opens.
+(function () {
+  var root = document.documentElement;
+  var theme = document.getElementById('tema');
+  var size = document.getElementById('testo');
+  var darkSystem = matchMedia('(prefers-color-scheme: dark)');
+
+  // A device that keeps nothing (storage turned off) still shows the choice until the page closes.
+  function kept(key, fallback, offered) {
+    try {
+      var value = localStorage.getItem(key);
+      return offered.indexOf(value) >= 0 ? value : fallback;
+    } catch (error) {
+      return fallback;
+    }
+  }
+  function keep(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch (error) {
+      // kept for this visit only
+    }
+  }
+
+  function apply() {
+    var chosen = theme.value;
+    if (chosen === 'sistema')
+      delete root.dataset.tema;
+    else
+      root.dataset.tema = chosen;
+    root.dataset.testo = size.value;
+    var dark = chosen === 'scuro' || (chosen === 'sistema' && darkSystem.matches);
+    document.querySelector('meta[name="color-scheme"]').content =
+      chosen === 'sistema' ? 'light dark' : dark ? 'dark' : 'light';
+    document.querySelector('meta[name="theme-color"]').content =
+      getComputedStyle(root).getPropertyValue('--notte').trim();
+  }
+
+  theme.value = kept('crepomante-tema', 'sistema', ['sistema', 'chiaro', 'scuro']);
+  size.value = kept('crepomante-testo', '100', ['100', '115', '130']);
+  apply();
+  theme.addEventListener('change', function () { keep('crepomante-tema', theme.value); apply(); });
+  size.addEventListener('change', function () { keep('crepomante-testo', size.value); apply(); });
+  darkSystem.addEventListener('change', apply);
+})();
+
 var crepomantePage = (function () {
   // The module's slots and parts by name, and the forms it offers: web/page_entry.cpp numbers
   // and lists them, and the script takes them from it as it starts (readInterface).
@@ -122,9 +169,8 @@ var crepomantePage = (function () {
         ['quanti', asked.count], ['seme', asked.seed],
         ['da', asked.from > 1 ? String(asked.from) : undefined], ['formato', asked.format],
         ['nomi', names]]);
-    var codes = asked.kind === 'codes' ? asked.codes.split(/[,;\r\n]+/)
-      .map(function (code) { return code.trim(); }).filter(Boolean)
-      : cards.map(function (card) { return card.code; });
+    // The codes as the cards show them, whatever the case and separators they were typed with.
+    var codes = cards.map(function (card) { return card.code; });
     // An address too long to keep is no address, nor one of codes whose names and hooks the
     // notes changed: the notes are what rebuilds such a roster.
     if (codes.length > MOST || used.indexOf('n') >= 0)
@@ -142,6 +188,73 @@ var crepomantePage = (function () {
   }
 
   function showProblem(text) { field('problema').textContent = text; }
+
+  // The page's field for each that the module names in its "field" part.
+  var FIELD_IDS = { clan: 'clan', generation: 'generazione', count: 'quanti', seed: 'seme',
+    codes: 'codice', notes: 'note', namesFile: 'nomi', format: 'formato' };
+  var refused = null;          // the field whose refusal is shown
+
+  // The field a refused roll is about: the one the module names, or, from a module that names
+  // none, the one its sentence or the form that was sent points to.
+  function refusedField(asked, sentence) {
+    var named = FIELD_IDS[PART.field === undefined ? '' : part(PART.field)];
+    if (named)
+      return named;
+    if (/^Nomi/.test(sentence))
+      return 'nomi';
+    if (/^formato/.test(sentence))
+      return 'formato';
+    if (asked.kind !== 'batch')
+      return asked.kind === 'codes' ? 'codice' : 'note';
+    return /^Quanti/.test(sentence) ? 'quanti' : /generazione/.test(sentence) ? 'generazione' : 'clan';
+  }
+
+  function clearRefusal() {
+    if (!refused)
+      return;
+    var control = field(refused);
+    control.removeAttribute('aria-invalid');
+    control.setAttribute('aria-describedby',
+      control.getAttribute('aria-describedby').replace(refused + '-rifiuto', '').trim());
+    field(refused + '-rifiuto').remove();
+    refused = null;
+  }
+
+  // A refusal stands under its field, where the tap that caused it was, told to a screen reader
+  // and holding the focus, so that a mistyped code never looks like a dead button.
+  function showRefusal(id, text) {
+    clearRefusal();
+    var control = field(id);
+    var said = element('p', 'rifiuto', text);
+    said.id = id + '-rifiuto';
+    said.setAttribute('role', 'alert');
+    said.tabIndex = -1;
+    control.after(said);
+    control.setAttribute('aria-invalid', 'true');
+    control.setAttribute('aria-describedby',
+      (said.id + ' ' + (control.getAttribute('aria-describedby') || '')).trim());
+    refused = id;
+    said.focus({ preventScroll: true });
+    said.scrollIntoView({ block: 'center' });
+  }
+
+  // Quick counts beside Quanti: the one it holds is shown pressed.
+  function markQuickCounts() {
+    document.querySelectorAll('[data-quanti]').forEach(function (button) {
+      button.setAttribute('aria-pressed', String(button.dataset.quanti === field('quanti').value.trim()));
+    });
+  }
+
+  function offerQuickCounts() {
+    document.querySelectorAll('[data-quanti]').forEach(function (button) {
+      button.addEventListener('click', function () {
+        field('quanti').value = button.dataset.quanti;
+        markQuickCounts();
+      });
+    });
+    field('quanti').addEventListener('input', markQuickCounts);
+    markQuickCounts();
+  }
 
   // The module's answer to a roll; false, with its sentence shown, when it refused.
   function roll(asked) {
@@ -223,7 +336,7 @@ var crepomantePage = (function () {
 
   function counted(n, one, many) { return n === 1 ? '1 ' + one : n + ' ' + many; }
 
-  function show(asked, quietly) {
+  function show(asked, quietly, fromAddress) {
     var characters = part(PART.cards).split('\n').filter(Boolean).map(function (text) {
       return JSON.parse(text);
     });
@@ -243,8 +356,9 @@ var crepomantePage = (function () {
     var fragment = fragmentFor(asked, characters, part(PART.used));
     shownFragment = fragment;
     askedFragment = null;
+    // An address rolled is written over in its own form, so that going back does not meet it.
     if (location.hash !== fragment)
-      history.pushState(null, '', fragment || location.pathname + location.search);
+      history[fromAddress ? 'replaceState' : 'pushState'](null, '', fragment || location.pathname + location.search);
     noteRoll(fragment || sceneFragment(), !quietly);
     markShown();
   }
@@ -254,16 +368,19 @@ var crepomantePage = (function () {
   }
 
   // Rolls and shows; a refused roll leaves the settings and the crowd shown as they were.
-  function go(asked, quietly) {
+  function go(asked, quietly, fromAddress) {
     return namesReady.then(function () {
       if (asked.kind === 'batch' && asked.seed === '')
         asked.seed = randomSeed();
+      markQuickCounts();
+      clearRefusal();
       if (!roll(asked)) {
-        showProblem(part(PART.problem));
+        var sentence = part(PART.problem);
+        showRefusal(refusedField(asked, sentence), sentence);
         document.documentElement.dataset.rifiuti = String(Number(document.documentElement.dataset.rifiuti || 0) + 1);
         return false;
       }
-      show(asked, quietly);
+      show(asked, quietly, fromAddress);
       return true;
     });
   }
@@ -689,12 +806,14 @@ var crepomantePage = (function () {
     var file = picker.files && picker.files[0];
     putText(SLOT.namesFileName, file ? file.name : '');
     if (choice !== 'file' || !file) {
+      if (refused === 'nomi')
+        clearRefusal();
       Module._crepomante_use_names(choice === 'file' ? 1 : choice === 'nessuno' ? 2 : 0);
       return Promise.resolve();
     }
     if (file.size > LARGEST) {
       Module._crepomante_refuse_too_large(0);
-      showProblem(part(PART.problem));
+      showRefusal('nomi', part(PART.problem));
       return Promise.resolve();
     }
     return file.arrayBuffer().then(function (contents) {
@@ -702,15 +821,15 @@ var crepomantePage = (function () {
         return;
       put(SLOT.namesFile, new Uint8Array(contents));
       if (Module._crepomante_use_names(1) !== 0)
-        showProblem(part(PART.problem));
-      else
-        showProblem('');
+        showRefusal('nomi', part(PART.problem));
+      else if (refused === 'nomi')
+        clearRefusal();
     }, function () {
       if (turn !== namesTurn)
         return;
       putText(SLOT.namesFile, '');
       Module._crepomante_use_names(1);
-      showProblem(part(PART.problem));
+      showRefusal('nomi', part(PART.problem));
     });
   }
 
@@ -763,7 +882,7 @@ var crepomantePage = (function () {
     // A form the address names that the page does not know is told as the roller tells it.
     if (values.formato !== undefined && !formats)
       asked.format = values.formato;
-    go(asked, false).then(function (rolled) {
+    go(asked, false, true).then(function (rolled) {
       // On a phone the crowd an address opens with is below the forms, out of sight.
       if (rolled && opening && matchMedia('(max-width: 40rem)').matches)
         field('folla').scrollIntoView();
@@ -871,6 +990,7 @@ var crepomantePage = (function () {
     field('nomi').addEventListener('change', function () { namesReady = chooseNames(); });
     field('nomi-file').addEventListener('change', function () { namesReady = chooseNames(); });
     field('copia').addEventListener('click', copy);
+    offerQuickCounts();
     window.addEventListener('hashchange', fromFragment);
     window.addEventListener('popstate', fromFragment);
     startScene();

@@ -4,7 +4,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { afterRoll, fragment, launch, openPage, problem, roll, shown, waitForRolls } from './support.mjs';
+import { afterRoll, chooseLooks, fragment, launch, openPage, problem, roll, shown, waitForRolls } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -32,6 +32,7 @@ async function violations(page) {
 describe('axe-core', () => {
   const states = [
     { name: 'the page as it opens', fragment: '' },
+    { name: 'Aspetto open', fragment: '', then: (page) => page.click('summary') },
     { name: 'a crowd with its cards, a note and the text form', fragment: fragment({ clan: 'tutti,Lasombra', generazione: 'tutte', quanti: '12', seme: 'axe', formato: 'text' }) },
     { name: 'a refused roll with its alert', fragment: fragment({ codice: '0NQ1-B1P1-KQ8NR-7' }) },
     { name: 'a crowd, then a refused code with its alert above the cards', fragment: fragment({ clan: 'tutti', generazione: 'tutte', quanti: '12', seme: 'axe', formato: 'json' }),
@@ -40,10 +41,15 @@ describe('axe-core', () => {
         assert.equal(await afterRoll(page, () => page.click('button:has-text("Rifai")')), false);
       } },
   ];
+  // Both looks on both phones, and in each look the largest text; the light look on a computer.
+  const views = [[1024, 900, 'light', '100'], [390, 844, 'light', '100'], [360, 740, 'light', '100'],
+    [390, 844, 'dark', '100'], [360, 740, 'dark', '100'], [360, 740, 'light', '130'], [360, 740, 'dark', '130']];
   for (const state of states) {
-    for (const [w, h] of [[1024, 900], [390, 844], [360, 740]]) {
-      it(`${state.name}, at ${w} px`, async () => {
-        const page = await openPage(browser, state.fragment, { viewport: { width: w, height: h } });
+    for (const [w, h, colorScheme, testo] of views) {
+      it(`${state.name}, at ${w} px, ${colorScheme}, text ${testo} %`, async () => {
+        const page = await openPage(browser, state.fragment, { viewport: { width: w, height: h }, colorScheme });
+        if (testo !== '100')
+          await chooseLooks(page, { testo });
         if (state.fragment)
           await page.waitForFunction(() => document.documentElement.dataset.tiri || document.documentElement.dataset.rifiuti);
         await page.selectOption('#nomi', 'file');  // the file's control shown too
@@ -69,7 +75,8 @@ describe('announced', () => {
     assert.equal(await page.textContent('#annuncio'), '12 personaggi tirati.\u00a0');
     await page.fill('#codice', 'nessun codice');
     assert.equal(await afterRoll(page, () => page.click('button:has-text("Rifai")')), false);
-    assert.match(await page.textContent('#problema'), /^codice non valido: "nessun codice": /);
+    assert.match(await page.textContent('#codice-rifiuto'), /^codice non valido: "nessun codice": /);
+    assert.equal(await page.getAttribute('#codice-rifiuto', 'role'), 'alert');
     await page.context().close();
   });
 });
@@ -82,8 +89,9 @@ describe('by keyboard', () => {
       await page.keyboard.press('Tab');
       reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim()));
     }
-    assert.deepEqual(reached.slice(0, 14), ['Vai alla folla', 'clan', 'generazione', 'quanti', 'seme',
-      'nomi', 'Tira', 'formato', 'copia', 'uscita', 'codice', 'Rifai', 'note', 'Dalle note']);
+    assert.deepEqual(reached.slice(0, 18), ['Vai alla folla', 'Aspetto', 'clan', 'generazione',
+      'quanti', '6', '12', '20', 'seme', 'nomi', 'Tira', 'formato', 'copia', 'uscita', 'codice',
+      'Rifai', 'note', 'Dalle note']);
     await page.context().close();
   });
 
@@ -99,7 +107,8 @@ describe('by keyboard', () => {
     await page.keyboard.press('Tab');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('5');
-    await page.keyboard.press('Tab');
+    for (let i = 0; i < 4; ++i)  // past the quick counts
+      await page.keyboard.press('Tab');
     await page.keyboard.type('tastiera');
     assert.ok(await afterRoll(page, () => page.keyboard.press('Enter')));
     assert.equal(await page.evaluate(() => document.activeElement.id), 'folla', 'the crowd gets the focus');

@@ -109,7 +109,7 @@ describe('a refused roll keeps everything and says why', () => {
     const roller = roll(['--code', typo]);
     assert.equal(roller.status, 2);
     assert.equal(said, message(roller));
-    assert.equal(await page.locator('[role=alert]').textContent(), said);
+    assert.equal(await page.locator('#codice-rifiuto[role=alert]').textContent(), said);
   });
 
   it('a mistyped code in the address is refused the same way', async () => {
@@ -189,7 +189,7 @@ describe('a refused roll keeps everything and says why', () => {
       writeFileSync(file, row.bytes());
       await page.selectOption('#nomi', 'file');
       await page.setInputFiles('#nomi-file', file);
-      await page.waitForFunction(() => document.getElementById('problema').textContent !== '');
+      await page.waitForSelector('#nomi-rifiuto');
       const said = await problem(page);
       const roller = roll(['--clan', 'tutti', '--generation', 'tutte', '--names', file]);
       assert.equal(roller.status, 2);
@@ -207,7 +207,7 @@ describe('a refused roll keeps everything and says why', () => {
     writeFileSync(file, '# nessuno\n');
     await page.selectOption('#nomi', 'file');
     await page.setInputFiles('#nomi-file', file);
-    await page.waitForFunction(() => document.getElementById('problema').textContent !== '');
+    await page.waitForSelector('#nomi-rifiuto');
     assert.equal(await problem(page), 'Nomi "{motivo} <b>x.txt": nessun nome nel file');
     assert.equal(await page.locator('#folla b').count(), 0);
     await page.selectOption('#nomi', 'programma');

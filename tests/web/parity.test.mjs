@@ -129,7 +129,15 @@ describe('characters from their codes', () => {
     const roller = roll(['--code', codes[5], '--code', codes[0], '--code', codes[2], '--format', 'markdown']);
     assert.equal(await shown(page), roller.out);
     assert.equal(await page.evaluate(() => location.hash),
-      fragment({ codice: `${codes[5].toLowerCase().replace(/-/g, ' ')},${codes[0].replace(/-/g, '\u2013')},${codes[2]}`, formato: 'markdown' }));
+      fragment({ codice: `${codes[5]},${codes[0]},${codes[2]}`, formato: 'markdown' }), 'the codes as the cards show them');
+  });
+
+  it('an address of a code typed in any form is written over in the code\'s own, not added to', async () => {
+    const code = codeOf(lines()[1]);
+    const entries = await page.evaluate(() => history.length);
+    await goTo(`#codice=${encodeURIComponent(code.toLowerCase().replace(/-/g, ' '))}&formato=json`);
+    assert.equal(await page.evaluate(() => location.hash), fragment({ codice: code, formato: 'json' }));
+    assert.equal(await page.evaluate(() => history.length), entries + 1, 'one entry, the code\'s');
   });
 
   it('a code of a clan that is not offered takes the Clan text, as --clan beside --code', async () => {

@@ -80,11 +80,25 @@ export async function waitForRolls(page, shown) {
 }
 
 export const shown = (page) => page.evaluate(() => document.getElementById('uscita').textContent);
-export const problem = (page) => page.evaluate(() => document.getElementById('problema').textContent);
+// A refusal, shown under the field it is about, or else what the crowd was told beside it (codes
+// of the notes passed over).
+export const problem = (page) => page.evaluate(() =>
+  (document.querySelector('.rifiuto') || document.getElementById('problema')).textContent);
 export const note = (page) => page.evaluate(() => document.getElementById('nota').textContent);
 
 // The fragment for the page's settings, as the page writes it.
 export function fragment(pairs) {
   return '#' + Object.entries(pairs)
     .map(([key, value]) => `${key}=${encodeURIComponent(value).replace(/%2C/gi, ',')}`).join('&');
+}
+
+// Chooses the page's look ("sistema", "chiaro", "scuro") and text size ("100", "115", "130") as a
+// user does, through "Aspetto", which is closed again after.
+export async function chooseLooks(page, { tema, testo }) {
+  await page.click('summary');
+  if (tema)
+    await page.selectOption('#tema', tema);
+  if (testo)
+    await page.selectOption('#testo', testo);
+  await page.click('summary');
 }
