@@ -291,7 +291,6 @@ var crepomantePage = (function () {
   function line(tag, className, text) {
     var made = element(tag, className + ' una-riga', text);
     made.dir = 'auto';
-    made.title = text.length > 200 ? text.slice(0, 200) + '…' : text;
     return made;
   }
 

@@ -174,14 +174,18 @@ describe('on a phone, the cards and Quanti', () => {
       .replace(/^Nome .*$/m, 'Nome              Seynabou Giuliani (la ricettatrice del porto vecchio)');
     await page.fill('#note', notes);
     assert.ok(await afterRoll(page, () => page.click('button:has-text("Dalle note")')));
-    const name = await page.evaluate(() => {
-      const h3 = document.querySelector('.scheda h3');
-      return { text: h3.textContent, lines: Math.round(h3.clientHeight / parseFloat(getComputedStyle(h3).lineHeight)),
-        clipped: h3.scrollWidth > h3.clientWidth };
-    });
-    assert.equal(name.text, 'Seynabou Giuliani (la ricettatrice del porto vecchio)');
-    assert.ok(name.lines >= 2, `${name.lines} line`);
-    assert.equal(name.clipped, false);
+    // In the list, and on the card its name opens.
+    await page.tap('.png-nome');
+    for (const where of ['.png-nome .png-chi', '.scheda h3']) {
+      const name = await page.evaluate((selector) => {
+        const shown = document.querySelector(selector);
+        return { text: shown.textContent, lines: Math.round(shown.getBoundingClientRect().height / parseFloat(getComputedStyle(shown).lineHeight)),
+          clipped: shown.scrollWidth > shown.clientWidth };
+      }, where);
+      assert.equal(name.text, 'Seynabou Giuliani (la ricettatrice del porto vecchio)', where);
+      assert.ok(name.lines >= 2, `${where}: ${name.lines} line`);
+      assert.equal(name.clipped, false, where);
+    }
     await page.context().close();
   });
 
