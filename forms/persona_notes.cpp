@@ -58,6 +58,14 @@ std::optional<std::string> headingName(std::string_view heading)
     return unescaped(text::trimmedBlanks(heading.substr(0, at[at.size() - 2])));
 }
 
+// "- **Nota** …"
+void readMarkdownNote(std::string_view item, NotedPersona& block)
+{
+    const std::string note = "**" + std::string(kNoteCaption) + "** ";
+    if (item.starts_with(note))
+        block.note = noteOf(unescaped(item.substr(note.size())));
+}
+
 // "- **Atteggiamento** … · **Desiderio** …"
 void readMarkdownHook(std::string_view item, NotedPersona& block)
 {
@@ -98,6 +106,38 @@ std::optional<std::string> jsonText(const nlohmann::json& object, std::string_vi
 
 }  // namespace
 
+std::optional<std::string> noteOf(std::string_view text)
+{
+    std::string note;
+    bool apart = false;  // a blank is owed before the next character kept
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = [&](std::size_t i) {
+            return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0U;
+        };
+        std::size_t control = 0;  // the bytes of a control character or a line end here
+        if (byte < 0x20 || byte == 0x7F)
+            control = 1;
+        else if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F)
+            control = 2;  // C1
+        else if (byte == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9))
+            control = 3;  // U+2028, U+2029
+        if (control > 0) {
+            apart = true;
+            at += control;
+            continue;
+        }
+        if (apart && !note.empty())
+            note += ' ';
+        apart = false;
+        note += text[at++];
+    }
+    const std::string_view trimmed = text::trimmedBlanks(note);
+    if (trimmed.empty())
+        return std::nullopt;
+    return std::string(trimmed);
+}
+
 void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
 {
     const auto columnOf = [&](std::string_view key) -> std::optional<std::size_t> {
@@ -110,6 +150,8 @@ void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
     nameColumn_ = columnOf(kNameKey);
     mannerColumn_ = columnOf(kMannerKey);
     wantColumn_ = columnOf(kWantKey);
+    // The roller writes a note past the header's columns; a spreadsheet may have named it.
+    noteColumn_ = columnOf(kNoteKey).value_or(cells.size());
 }
 
 void PersonaNotes::read(std::string_view line)
@@ -136,6 +178,7 @@ void PersonaNotes::read(std::string_view line)
         block_.name = headingName(line.substr(kHeading.size()));
     } else if (line.starts_with(kListItem)) {
         readMarkdownHook(line.substr(kListItem.size()), block_);
+        readMarkdownNote(line.substr(kListItem.size()), block_);
     } else if (auto name = afterCaption(line, kNameCaption)) {
         block_ = {};
         block_.name = std::move(name);
@@ -143,6 +186,8 @@ void PersonaNotes::read(std::string_view line)
         block_.manner = std::move(manner);
     } else if (auto want = afterCaption(line, kWantCaption)) {
         block_.want = std::move(want);
+    } else if (auto note = afterCaption(line, kNoteCaption)) {
+        block_.note = noteOf(*note);
     }
 }
 
@@ -153,12 +198,12 @@ NotedPersona PersonaNotes::take(std::string_view code)
         const nlohmann::json object = nlohmann::json::parse(line_, nullptr, false);
         if (object.is_object() && jsonText(object, "code") == std::string(code))
             return {jsonText(object, kNameKey), jsonText(object, kMannerKey),
-                    jsonText(object, kWantKey)};
+                    jsonText(object, kWantKey), noteOf(jsonText(object, kNoteKey).value_or(""))};
         return {};
     }
     if (!cells_.empty() && cellAt(cells_, codeColumn_) == std::string(code))
         return {cellAt(cells_, nameColumn_), cellAt(cells_, mannerColumn_),
-                cellAt(cells_, wantColumn_)};
+                cellAt(cells_, wantColumn_), noteOf(cellAt(cells_, noteColumn_).value_or(""))};
     return noted;
 }
 

@@ -22,7 +22,7 @@ constexpr std::size_t longestCaption()
 {
     std::size_t longest =
         std::max({width(kDisciplinesCaption), width(kCodeCaption), width(kNameCaption),
-                  width(kMannerCaption), width(kWantCaption)});
+                  width(kMannerCaption), width(kWantCaption), width(kNoteCaption)});
     for (const SheetRow& row : kSheetRows)
         longest = std::max(longest, width(row.caption));
     return longest;
@@ -121,6 +121,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         endLine(text_);
     appendLineIfAny(text_, shown_, kMannerCaption, persona.manner);
     appendLineIfAny(text_, shown_, kWantCaption, persona.want);
+    appendLineIfAny(text_, shown_, kNoteCaption, persona.note);
     appendLineIfAny(text_, shown_, kCodeCaption, code);
     return text_;
 }

@@ -66,7 +66,12 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
 {
     if (next_ >= batch.count)
         return std::nullopt;
-    const long k = next_++;
+    // The characters before the batch's first are seated in the scene, unrolled, so that the
+    // rest of the evening takes the seats it takes in the whole batch.
+    if (next_ == 0)
+        for (long skipped = 0; skipped < batch.from - 1; ++skipped)
+            scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(skipped), clanParts_);
+    const long k = batch.from - 1 + next_++;
     const DistinctScene::Seat seat =
         scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(k), clanParts_);
     const std::size_t clan = codes::pickOf(seat.seed, codes::kClanPickSalt, batch.clans.size());
@@ -96,10 +101,12 @@ bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& n
                    NpcPersona& persona)
 {
     codes::personaInto(character.persona, names, persona);
-    if (names.kind() == codes::NameSource::Kind::None)
-        return false;
-    bool changed = false;
+    // A note is the game master's own, which no code draws: it stays with or without names.
     const forms::NotedPersona& noted = character.noted;
+    persona.note = noted.note.value_or("");
+    bool changed = noted.note.has_value();
+    if (names.kind() == codes::NameSource::Kind::None)
+        return changed;
     for (const auto& [said, part] :
          {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
           std::pair{&noted.want, &persona.want}}) {
