@@ -89,6 +89,7 @@ CardFace::CardFace(QPaintDevice& device)
     , code_{codeFont(), QFontMetricsF(codeFont(), &device)}
 {
     placeStripLines();
+    placeNoteLine();
 }
 
 CardFace::Place CardFace::Place::translated(QPoint by) const
@@ -119,6 +120,8 @@ void CardFace::draw(QPainter& painter, QPoint card, const NpcPersona& persona,
              fromUtf8(persona.want));
     drawLine(painter, strip_[kCode].translated(card), hook_, QStringLiteral("Codice: "), code_,
              fromUtf8(code), Source::Program);
+    drawLine(painter, note_.translated(card), hook_, QStringLiteral("Nota: "), hook_,
+             fromUtf8(persona.note));
 }
 
 // The layout's "Nome" line ends short of the caption "Generazione", to which a name may run: on
@@ -203,6 +206,18 @@ void CardFace::drawLine(QPainter& painter, const Place& place, const Type& capti
                             place.box.width() - captionWidth, place.box.height()),
                      kFlags, shown);
     painter.restore();
+}
+
+// The strip under the frame holds three lines and no more at the hook's size: the note goes above
+// the frame, in the band the layout leaves empty there, its one line in the middle of it. So a
+// card without a note is what it was before notes.
+void CardFace::placeNoteLine()
+{
+    const QRect band = PrintLayoutScreen::topStrip();
+    const double spacing = hook_.metrics.lineSpacing();
+    const double top = band.top() + (band.height() - spacing) / 2;
+    note_ = {QRectF(band.left() + kStripInset, top, band.width() - 2 * kStripInset, spacing),
+             top + hook_.metrics.ascent()};
 }
 
 // The strip's lines as a block in the middle of its height, each with room about its type's
