@@ -13,15 +13,10 @@ struct NotedPersona {
     std::optional<std::string> name;
     std::optional<std::string> manner;
     std::optional<std::string> want;
-    std::optional<std::string> note;  // always as noteOf makes it
+    std::optional<std::string> note;  // always as noteOf makes it (forms/one_line_note.h)
 
     bool empty() const { return !name && !manner && !want && !note; }
 };
-
-// The note that a written text makes: one line, so each run of control characters and line ends
-// in it (C0, DEL, C1, U+2028, U+2029) is one blank, and the blanks at its ends are left off;
-// nothing when no more than blanks remain. A note already so is itself, byte for byte.
-std::optional<std::string> noteOf(std::string_view text);
 
 // Reads back, line by line, the persona that a text the roller wrote gives each of its codes, in
 // every form: the text form's and Markdown's come in the lines before the code, in its block (the

@@ -1,5 +1,6 @@
 #include "forms/sheet_csv.h"
 
+#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -93,9 +94,9 @@ std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, const NpcPer
         first = false;
         appendField(row_, text);
     });
-    if (!persona.note.empty()) {
+    if (const auto note = persona.note.empty() ? std::nullopt : noteOf(persona.note)) {
         row_ += ',';
-        appendField(row_, persona.note);
+        appendField(row_, *note);
     }
     row_ += kRowEnd;
     return row_;

@@ -1,5 +1,6 @@
 #include "forms/sheet_json.h"
 
+#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -166,7 +167,9 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     // each piece is copied straight into place. A note, which few characters have, takes the
     // spelled way.
     std::size_t length = end.size() + 1;
-    bool plain = persona.note.empty();
+    const std::optional<std::string> note =
+        persona.note.empty() ? std::nullopt : noteOf(persona.note);
+    bool plain = !note;
     for (std::size_t index = 0; index < texts && plain; ++index) {
         plain = spellsAsItIs(text[index]);
         length += parts.before[index].size() + text[index].size() + 2;
@@ -195,11 +198,11 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
         parts.spell(text[index]);
         // The note's key, only where there is a note, comes after the want, as nlohmann would
         // write it there.
-        if (index == kWantText && !persona.note.empty()) {
+        if (index == kWantText && note) {
             parts.line += ",\"";
             parts.line += kNoteKey;
             parts.line += "\":";
-            parts.spell(persona.note);
+            parts.spell(*note);
         }
     }
     parts.line += end;

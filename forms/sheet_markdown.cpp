@@ -1,5 +1,6 @@
 #include "forms/sheet_markdown.h"
 
+#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -90,11 +91,11 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     if (!firstPart)
         text_ += '\n';
     // The note follows the hook: both are what the game master reads of the person.
-    if (!persona.note.empty()) {
+    if (const auto note = persona.note.empty() ? std::nullopt : noteOf(persona.note)) {
         text_ += "- ";
         appendBold(text_, kNoteCaption);
         text_ += ' ';
-        appendValue(persona.note);
+        appendValue(*note);
         text_ += '\n';
     }
 

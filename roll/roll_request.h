@@ -14,9 +14,10 @@ namespace crepomante::roll {
 
 inline constexpr long kMaxCount = 10'000'000;
 // The furthest place a batch may start from: the characters before it are walked through, their
-// personas drawn for the scene (about a second for a million with the built-in names), so that a
-// later part of an evening is the same as in the whole batch.
-inline constexpr long kMaxFrom = 1'000'000;
+// personas drawn for the scene, so that a later part of an evening is the same as in the whole
+// batch. That walk stays quick up to here (0.03 s with the built-in names, 0.2 s with a names
+// file of 14, which deals its names like a deck), and an evening never comes near it.
+inline constexpr long kMaxFrom = 100'000;
 
 // The members of these records have initializers, even empty ones, so that designated
 // initializers may leave them out (as Problem's, roll/problem.h).
