@@ -63,9 +63,10 @@ std::optional<std::string> headingName(std::string_view heading)
 // "- **Nota** …"
 void readMarkdownNote(std::string_view item, NotedPersona& block)
 {
-    const std::string note = "**" + std::string(kNoteCaption) + "** ";
-    if (item.starts_with(note))
-        block.note = noteOf(unescaped(item.substr(note.size())));
+    constexpr std::string_view kNote = "**Nota** ";
+    static_assert(kNote.substr(2, kNoteCaption.size()) == kNoteCaption);
+    if (item.starts_with(kNote))
+        block.note = noteOf(unescaped(item.substr(kNote.size())));
 }
 
 // "- **Atteggiamento** … · **Desiderio** …"

@@ -1,6 +1,5 @@
 #include "forms/sheet_csv.h"
 
-#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -94,9 +93,9 @@ std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, const NpcPer
         first = false;
         appendField(row_, text);
     });
-    if (const auto note = persona.note.empty() ? std::nullopt : noteOf(persona.note)) {
+    if (!persona.note.empty()) {
         row_ += ',';
-        appendField(row_, *note);
+        appendField(row_, persona.note);
     }
     row_ += kRowEnd;
     return row_;

@@ -1,6 +1,5 @@
 #include "forms/sheet_json.h"
 
-#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -167,9 +166,7 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     // each piece is copied straight into place. A note, which few characters have, takes the
     // spelled way.
     std::size_t length = end.size() + 1;
-    const std::optional<std::string> note =
-        persona.note.empty() ? std::nullopt : noteOf(persona.note);
-    bool plain = !note;
+    bool plain = persona.note.empty();
     for (std::size_t index = 0; index < texts && plain; ++index) {
         plain = spellsAsItIs(text[index]);
         length += parts.before[index].size() + text[index].size() + 2;
@@ -198,11 +195,11 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
         parts.spell(text[index]);
         // The note's key, only where there is a note, comes after the want, as nlohmann would
         // write it there.
-        if (index == kWantText && note) {
+        if (index == kWantText && !persona.note.empty()) {
             parts.line += ",\"";
             parts.line += kNoteKey;
             parts.line += "\":";
-            parts.spell(*note);
+            parts.spell(persona.note);
         }
     }
     parts.line += end;

@@ -1,6 +1,5 @@
 #include "forms/sheet_markdown.h"
 
-#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -91,11 +90,11 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     if (!firstPart)
         text_ += '\n';
     // The note follows the hook: both are what the game master reads of the person.
-    if (const auto note = persona.note.empty() ? std::nullopt : noteOf(persona.note)) {
+    if (!persona.note.empty()) {
         text_ += "- ";
         appendBold(text_, kNoteCaption);
         text_ += ' ';
-        appendValue(*note);
+        appendValue(persona.note);
         text_ += '\n';
     }
 

@@ -1,6 +1,5 @@
 #include "forms/sheet_text.h"
 
-#include "forms/one_line_note.h"
 #include "forms/sheet_rows.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
@@ -122,8 +121,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         endLine(text_);
     appendLineIfAny(text_, shown_, kMannerCaption, persona.manner);
     appendLineIfAny(text_, shown_, kWantCaption, persona.want);
-    if (!persona.note.empty())
-        appendLineIfAny(text_, shown_, kNoteCaption, noteOf(persona.note).value_or(""));
+    appendLineIfAny(text_, shown_, kNoteCaption, persona.note);
     appendLineIfAny(text_, shown_, kCodeCaption, code);
     return text_;
 }

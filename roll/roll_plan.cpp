@@ -66,14 +66,14 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
 {
     if (next_ >= batch.count)
         return std::nullopt;
-    // The characters before the batch's first are seated in the scene, unrolled, so that the
-    // rest of the evening takes the seats it takes in the whole batch.
-    if (next_ == 0)
-        for (long skipped = 0; skipped < batch.from - 1; ++skipped)
-            scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(skipped), clanParts_);
-    const long k = batch.from - 1 + next_++;
-    const DistinctScene::Seat seat =
-        scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(k), clanParts_);
+    // The characters before the batch's first are seated in the scene too, unrolled, so that the
+    // rest of the evening takes the seats it takes in the whole batch. One call of seatFor, so
+    // that the page's module holds one copy of it.
+    DistinctScene::Seat seat;
+    do
+        seat = scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(seated_), clanParts_);
+    while (++seated_ < batch.from + next_);
+    ++next_;
     const std::size_t clan = codes::pickOf(seat.seed, codes::kClanPickSalt, batch.clans.size());
     const std::size_t generation =
         codes::pickOf(seat.seed, codes::kGenerationPickSalt, batch.generations.size());

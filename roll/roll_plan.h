@@ -59,6 +59,7 @@ private:
     DistinctScene scene_;
     CodeTextReader* codeText_;
     long next_ = 0;
+    long seated_ = 0;  // a batch's characters seated in the scene, those before its first included
     std::vector<unsigned> clanParts_;  // a batch's code part for each given text
     std::vector<unsigned> generationParts_;
     std::optional<Problem> problem_;

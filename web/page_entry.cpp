@@ -168,8 +168,7 @@ struct Page {
     Names names = Names::BuiltIn;
     std::vector<std::string> fullNames;  // the names file's, when it read
     std::string namesProblem;            // why it did not, when it did not
-    Slot namesProblemField = kNamesFile;
-    codes::NameSource nameSource;  // over fullNames, made once for every roll
+    codes::NameSource nameSource;        // over fullNames, made once for every roll
 };
 
 Page& page()
