@@ -136,10 +136,10 @@ void PrintTo(const Evening& row, std::ostream* os)
 
 class BatchFromTest : public testing::TestWithParam<Evening> {};
 
-std::vector<PlannedCharacter> plannedOf(const Batch& batch, const codes::NameSource& names)
+// The characters' texts refer to the request, which must outlive them.
+std::vector<PlannedCharacter> plannedOf(const RollRequest& request, const codes::NameSource& names)
 {
-    const RollRequest request{batch};
-    RollPlan plan(request, *batch.seed, names);
+    RollPlan plan(request, *std::get<Batch>(request).seed, names);
     std::vector<PlannedCharacter> planned;
     while (std::optional<PlannedCharacter> character = plan.next())
         planned.push_back(*character);
@@ -159,8 +159,9 @@ TEST_P(BatchFromTest, IsTheWholeBatchFromThatCharacterOn)
     Batch part = whole;
     part.count = row.count;
     part.from = row.from;
-    const std::vector<PlannedCharacter> all = plannedOf(whole, names);
-    const std::vector<PlannedCharacter> later = plannedOf(part, names);
+    const RollRequest wholeRequest{whole}, partRequest{part};
+    const std::vector<PlannedCharacter> all = plannedOf(wholeRequest, names);
+    const std::vector<PlannedCharacter> later = plannedOf(partRequest, names);
     ASSERT_EQ(later.size(), static_cast<std::size_t>(row.count));
     for (std::size_t i = 0; i < later.size(); ++i) {
         const PlannedCharacter& expected = all[static_cast<std::size_t>(row.from - 1) + i];
