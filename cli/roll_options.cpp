@@ -58,9 +58,9 @@ std::string formatDescriptions()
 
 // One table for the parser and the usage text, so that the two cannot drift apart.
 // clang-format off
-const std::array<OptionRow, 12>& optionRows()
+const std::array<OptionRow, 13>& optionRows()
 {
-    static const std::array<OptionRow, 12> rows = {{
+    static const std::array<OptionRow, 13> rows = {{
         {{u"clan"_s},
          "TESTO",
          "il clan: " + roll::italian::alternatives(kOfferedClans) +
@@ -78,6 +78,11 @@ const std::array<OptionRow, 12>& optionRows()
         {{u"seed"_s},
          "TESTO",
          "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi",
+         kBatch},
+        {{u"from"_s}, "N",
+         "scrive i personaggi del gruppo dall'N-esimo in poi, da 1 a " +
+             std::to_string(roll::kMaxFrom) +
+             ", gli stessi del gruppo intero con lo stesso --seed (se manca: 1)",
          kBatch},
         {{u"code"_s},
          "CODICE",
@@ -234,6 +239,7 @@ std::string readRequest(const QCommandLineParser& parser, RollOptions& options)
     texts.generations = valuesOf(parser, u"generation"_s);
     texts.count = givenValueOf(parser, u"count"_s);
     texts.seed = givenValueOf(parser, u"seed"_s);
+    texts.from = givenValueOf(parser, u"from"_s);
     texts.codes = valuesOf(parser, u"code"_s);
     texts.codeText = parser.isSet(u"codes"_s);
     roll::Outcome<roll::RollRequest> request = roll::readRequest(texts);

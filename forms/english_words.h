@@ -43,6 +43,7 @@ inline constexpr EnglishWord kEnglishWords[] = {
     {"Atteggiamento",      "Manner"},
     {"Desiderio",          "Want"},
     {"Codice",             "Code"},
+    {"Nota",               "Note"},
     // The disciplines as the generator writes them (kDisciplineNames and the clans' own):
     // "Animalità " with its blank and the clans' "Animalismo" are one discipline, kept as two
     // texts on purpose by the generator.

@@ -1,6 +1,7 @@
 #include "forms/persona_notes.h"
 
 #include "forms/english_words.h"
+#include "forms/one_line_note.h"
 #include "forms/sheet_csv.h"
 #include "forms/sheet_rows.h"
 #include "text/blanks.h"
@@ -72,6 +73,18 @@ std::optional<std::string> headingName(std::string_view heading)
     return unescaped(text::trimmedBlanks(heading.substr(0, at[at.size() - 2])));
 }
 
+// "- **Nota** …" or "- **Note** …"
+void readMarkdownNote(std::string_view item, NotedPersona& block)
+{
+    for (const text::Language language : kLanguages) {
+        const std::string note = "**" + std::string(wordIn(language, kNoteCaption)) + "** ";
+        if (item.starts_with(note)) {
+            block.note = noteOf(unescaped(item.substr(note.size())));
+            return;
+        }
+    }
+}
+
 // "- **Atteggiamento** … · **Desiderio** …", or "- **Manner** … · **Want** …": whether the item
 // is the hook's in that language.
 bool readMarkdownHook(std::string_view item, text::Language language, NotedPersona& block)
@@ -128,6 +141,8 @@ void PersonaNotes::readCsvHeader(const std::vector<std::string>& cells)
     nameColumn_ = columnOf(kNameKey);
     mannerColumn_ = columnOf(kMannerKey);
     wantColumn_ = columnOf(kWantKey);
+    // The roller writes a note past the header's columns; a spreadsheet may have named it.
+    noteColumn_ = columnOf(kNoteKey).value_or(cells.size());
 }
 
 void PersonaNotes::read(std::string_view line)
@@ -156,6 +171,7 @@ void PersonaNotes::read(std::string_view line)
         for (const text::Language language : kLanguages)
             if (readMarkdownHook(line.substr(kListItem.size()), language, block_))
                 break;
+        readMarkdownNote(line.substr(kListItem.size()), block_);
     } else if (auto name = afterCaptionInAnyLanguage(line, kNameCaption)) {
         block_ = {};
         block_.name = std::move(name);
@@ -163,6 +179,8 @@ void PersonaNotes::read(std::string_view line)
         block_.manner = std::move(manner);
     } else if (auto want = afterCaptionInAnyLanguage(line, kWantCaption)) {
         block_.want = std::move(want);
+    } else if (auto note = afterCaptionInAnyLanguage(line, kNoteCaption)) {
+        block_.note = noteOf(*note);
     }
 }
 
@@ -173,12 +191,12 @@ NotedPersona PersonaNotes::take(std::string_view code)
         const nlohmann::json object = nlohmann::json::parse(line_, nullptr, false);
         if (object.is_object() && jsonText(object, "code") == std::string(code))
             return {jsonText(object, kNameKey), jsonText(object, kMannerKey),
-                    jsonText(object, kWantKey)};
+                    jsonText(object, kWantKey), noteOf(jsonText(object, kNoteKey).value_or(""))};
         return {};
     }
     if (!cells_.empty() && cellAt(cells_, codeColumn_) == std::string(code))
         return {cellAt(cells_, nameColumn_), cellAt(cells_, mannerColumn_),
-                cellAt(cells_, wantColumn_)};
+                cellAt(cells_, wantColumn_), noteOf(cellAt(cells_, noteColumn_).value_or(""))};
     return noted;
 }
 

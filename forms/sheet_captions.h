@@ -18,6 +18,7 @@ struct SheetCaptions {
         , name(wordIn(language, kNameCaption))
         , manner(wordIn(language, kMannerCaption))
         , want(wordIn(language, kWantCaption))
+        , note(wordIn(language, kNoteCaption))
         , code(wordIn(language, kCodeCaption))
     {
         for (std::size_t row = 0; row < kSheetRows.size(); ++row)
@@ -29,6 +30,7 @@ struct SheetCaptions {
     std::string_view name;
     std::string_view manner;
     std::string_view want;
+    std::string_view note;
     std::string_view code;
 };
 

@@ -96,6 +96,10 @@ std::string_view SheetCsvWriter::write(const CharacterSheet& sheet, const NpcPer
                       first = false;
                       appendField(row_, text);
                   });
+    if (!persona.note.empty()) {
+        row_ += ',';
+        appendField(row_, persona.note);
+    }
     row_ += kRowEnd;
     return row_;
 }

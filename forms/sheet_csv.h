@@ -25,6 +25,13 @@ namespace crepomante::forms {
 // names columns for scripts, as the JSON's keys do, so it is the same in every language; in
 // English the discipline names are English (forms/english_words.h).
 //
+// A character with a note (only characters rolled from notes have one) gets it as one cell more
+// at the end of its row, past the header's columns, and a character without one a row of the
+// header's columns as always. The header goes out before the first character is known: a run
+// from notes reads them as it writes, from a pipe too, so no header could know whether a later
+// character has a note; and a run without notes stays byte for byte what it was. A spreadsheet
+// shows the note as one more column to the right of "want".
+//
 // A spreadsheet takes a cell that begins with = + - @, a tab or a CR for a formula, and runs it;
 // such a cell is written with a ' before it, which a spreadsheet shows as text. So that every text
 // reads back as it was, a text that begins with ' and would be such a cell without its ' and

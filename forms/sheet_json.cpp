@@ -23,6 +23,9 @@ constexpr std::size_t kSlots = CharacterSheet::kDisciplineSlots;
 // rating, the manner, the want, the code.
 constexpr std::size_t kTexts = 1 + kSheetFieldCount + 2 * kSlots + 2 + 1;
 
+// The want's place among them: the note's key follows it.
+constexpr std::size_t kWantText = kTexts - 2;
+
 using LineTexts = std::array<std::string_view, kTexts>;
 
 // Gathered once a line, so that its two passes read each text straight from the array.
@@ -162,9 +165,10 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     const std::string& end = code.empty() ? parts.endWithoutCode : parts.endWithCode;
 
     // Nearly every line has only plain texts: its length is known before it is written, and
-    // each piece is copied straight into place.
+    // each piece is copied straight into place. A note, which few characters have, takes the
+    // spelled way.
     std::size_t length = end.size() + 1;
-    bool plain = true;
+    bool plain = persona.note.empty();
     for (std::size_t index = 0; index < texts && plain; ++index) {
         plain = spellsAsItIs(text[index]);
         length += parts.before[index].size() + text[index].size() + 2;
@@ -191,6 +195,14 @@ std::string_view SheetJsonWriter::write(const CharacterSheet& sheet, const NpcPe
     for (std::size_t index = 0; index < texts; ++index) {
         parts.line += parts.before[index];
         parts.spell(text[index]);
+        // The note's key, only where there is a note, comes after the want, as nlohmann would
+        // write it there.
+        if (index == kWantText && !persona.note.empty()) {
+            parts.line += ",\"";
+            parts.line += kNoteKey;
+            parts.line += "\":";
+            parts.spell(persona.note);
+        }
     }
     parts.line += end;
     parts.line += '\n';

@@ -17,9 +17,11 @@ namespace crepomante::forms {
 //    "attributes":{"For","Dex","Cos","Car","Pers","Asp","Per","Int","Sag"},
 //    "abilities":{"Armi da Fuoco","Comb. C.a C.","Empatia","Investigare","Nascondersi",
 //                 "Occulto","Schivare","Sesto Senso","Rissa"},
-//    "disciplines":[{"name":…,"rating":…} × 6],"manner":…,"want":…,"code":…}
+//    "disciplines":[{"name":…,"rating":…} × 6],"manner":…,"want":…,"note":…,"code":…}
 // The keys are the sheet vocabulary's, and the persona's around them: the name first, the hook
-// ("manner", "want") after the disciplines. Every value is the sheet's or the persona's text
+// ("manner", "want") after the disciplines, and the note after the hook only where the character
+// has one, so that a line without a note is what it always was. Every value is the sheet's or the
+// persona's text
 // ("" for an empty field, and for all three persona keys of a character without a name),
 // spelled as nlohmann's dump() spells it: \" \\ \b \f \n \r \t, other control characters as
 // lowercase \u00xx, "/" and non-ASCII as they are; a byte that is not valid UTF-8 comes out as

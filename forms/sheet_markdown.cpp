@@ -96,6 +96,14 @@ std::string_view SheetMarkdownWriter::write(const CharacterSheet& sheet, const N
     }
     if (!firstPart)
         text_ += '\n';
+    // The note follows the hook: both are what the game master reads of the person.
+    if (!persona.note.empty()) {
+        text_ += "- ";
+        appendBold(text_, captions_.note);
+        text_ += ' ';
+        appendValue(persona.note);
+        text_ += '\n';
+    }
 
     // The sheet numbers: first the blood points and the attribute rows, each after its bold
     // caption; then the abilities, each after its caption.

@@ -18,6 +18,7 @@ namespace crepomante::forms {
 //
 //   ### Efisio Barone · Brujah · Generazione 9
 //   - **Atteggiamento** stringe la mano troppo forte · **Desiderio** cerca la chiave di una cripta
+//   - **Nota** gli deve un favore dal 1994
 //   - **Punti Sangue** 13 · **For / Dex / Cos** 3 2 4 · **Car / Pers / Asp** 1 2 2 · …
 //   - Armi da Fuoco 0, Comb. C.a C. 3, Empatia 1, … Rissa 3
 //   - **Discipline** Velocità 2, Potenza 1, Ascendente 1
@@ -25,8 +26,8 @@ namespace crepomante::forms {
 //
 // Each line below the heading is a list item, so that every Markdown reader keeps the lines
 // apart (plain lines would run into one paragraph) and chats that show Markdown as typed show
-// short dashes. Only the filled discipline slots are listed; the name, the hook's parts and the
-// code line only when the character has them (the desktop program's characters have none).
+// short dashes. Only the filled discipline slots are listed; the name, the hook's parts, the note
+// and the code line only when the character has them (the desktop program's characters have none).
 //
 // Every value is written so that it reads as typed and cannot change the block: Markdown's
 // markup characters \ ` * _ [ ] < > # | ~ & $ get a backslash; a line end (CR, LF or CR LF)

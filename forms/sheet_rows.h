@@ -81,5 +81,9 @@ inline constexpr std::string_view kWantCaption = "Desiderio";
 inline constexpr std::string_view kNameKey = "name";
 inline constexpr std::string_view kMannerKey = "manner";
 inline constexpr std::string_view kWantKey = "want";
+// The note, where a character has one: after the hook in the reading forms, and in JSON after the
+// want; in CSV it stands past the header's columns (forms/sheet_csv.h says why).
+inline constexpr std::string_view kNoteCaption = "Nota";
+inline constexpr std::string_view kNoteKey = "note";
 
 }  // namespace crepomante::forms

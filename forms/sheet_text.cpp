@@ -24,7 +24,7 @@ constexpr std::size_t valueColumnOf(const SheetCaptions& captions)
 {
     std::size_t longest =
         std::max({width(captions.disciplines), width(captions.code), width(captions.name),
-                  width(captions.manner), width(captions.want)});
+                  width(captions.manner), width(captions.want), width(captions.note)});
     for (const std::string_view caption : captions.rows)
         longest = std::max(longest, width(caption));
     return longest + 2;
@@ -129,6 +129,7 @@ std::string_view SheetTextWriter::write(const CharacterSheet& sheet, const NpcPe
         endLine(text_);
     appendLineIfAny(text_, shown_, captions_.manner, valueColumn_, persona.manner);
     appendLineIfAny(text_, shown_, captions_.want, valueColumn_, persona.want);
+    appendLineIfAny(text_, shown_, captions_.note, valueColumn_, persona.note);
     appendLineIfAny(text_, shown_, captions_.code, valueColumn_, code);
     return text_;
 }

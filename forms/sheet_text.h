@@ -28,10 +28,11 @@ namespace crepomante::forms {
 //                     Potenza      1
 //   Atteggiamento     stringe la mano troppo forte
 //   Desiderio         cerca la chiave di una cripta
+//   Nota              gli deve un favore dal 1994
 //   Codice            0123-4567-89ABC-A
 //
-// Only the filled discipline slots are listed; the name, hook and code lines only when the
-// character has them (the desktop program's characters have none of them). Texts are written as
+// Only the filled discipline slots are listed; the name, hook, note and code lines only when
+// the character has them (the desktop program's characters have none of them). Texts are written as
 // a terminal can show them (text/visible_text.h): valid UTF-8, each control character as a
 // visible picture, so that no typed text starts a line or moves the cursor. In English the
 // captions and the discipline names are English (forms/english_words.h), the values aligned

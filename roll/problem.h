@@ -10,7 +10,7 @@
 namespace crepomante::roll {
 
 // The settings of a roll, as a problem names them.
-enum class Setting { Clan, Generation, Count, Seed };
+enum class Setting { Clan, Generation, Count, Seed, From };
 
 // Where the codes of a run come from: typed one by one, or found in a text.
 enum class CodeSource { Typed, Text };
@@ -22,9 +22,10 @@ struct Problem {
         // What a request is made of.
         MissingSetting,          // setting (Clan or Generation) was not given
         BadCount,                // text is no whole number from 1 to kMaxCount
+        BadFrom,                 // text is no whole number from 1 to kMaxFrom
         BadCode,                 // text (on line, in a codes text) does not read: fault says why
         CodesWithCodeText,       // typed codes and a codes text together
-        CodesWithBatchSetting,   // source's codes beside setting (Count or Seed)
+        CodesWithBatchSetting,   // source's codes beside setting (Count, Seed or From)
         CodesWithManyTexts,      // source's codes beside more than one text of setting
         TextBesideCompleteCode,  // a text of setting beside code, whose own part names it
         CodePartWithoutText,     // code's setting part names no offered value, and no text is given

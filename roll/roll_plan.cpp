@@ -66,9 +66,14 @@ std::optional<PlannedCharacter> RollPlan::nextOfBatch(const Batch& batch)
 {
     if (next_ >= batch.count)
         return std::nullopt;
-    const long k = next_++;
-    const DistinctScene::Seat seat =
-        scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(k), clanParts_);
+    // The characters before the batch's first are seated in the scene too, unrolled, so that the
+    // rest of the evening takes the seats it takes in the whole batch. One call of seatFor, so
+    // that the page's module holds one copy of it.
+    DistinctScene::Seat seat;
+    do
+        seat = scene_.seatFor(batchSeed_, static_cast<std::uint64_t>(seated_), clanParts_);
+    while (++seated_ < batch.from + next_);
+    ++next_;
     const std::size_t clan = codes::pickOf(seat.seed, codes::kClanPickSalt, batch.clans.size());
     const std::size_t generation =
         codes::pickOf(seat.seed, codes::kGenerationPickSalt, batch.generations.size());
@@ -96,10 +101,12 @@ bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& n
                    NpcPersona& persona, text::Language language)
 {
     codes::personaInto(character.persona, names, persona, language);
-    if (names.kind() == codes::NameSource::Kind::None)
-        return false;
-    bool changed = false;
+    // A note is the game master's own, which no code draws: it stays with or without names.
     const forms::NotedPersona& noted = character.noted;
+    persona.note = noted.note.value_or("");
+    bool changed = noted.note.has_value();
+    if (names.kind() == codes::NameSource::Kind::None)
+        return changed;
     for (const auto& [said, part] :
          {std::pair{&noted.name, &persona.name}, std::pair{&noted.manner, &persona.manner},
           std::pair{&noted.want, &persona.want}}) {

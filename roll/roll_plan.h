@@ -31,9 +31,10 @@ struct PlannedCharacter {
 // of its candidate seeds whose persona the scene does not have yet (roll/distinct_scene.h; the
 // first, characterSeed(batch seed, k), unless that repeats one) and takes the clan and the
 // generation that pickOf gives from that seed; its code records the seed and the picked texts'
-// places in the lists. A run of codes takes each code as it is, from the request or from a codes
-// text as it is read. The request, the names and the reader must outlive the plan; a reader is
-// needed for a codes text only.
+// places in the lists. A batch from its from-th character walks the scene through the ones
+// before, so that its characters are those of the whole batch from there. A run of codes takes each
+// code as it is, from the request or from a codes text as it is read. The request, the names and
+// the reader must outlive the plan; a reader is needed for a codes text only.
 class RollPlan {
 public:
     RollPlan(const RollRequest& request, std::uint64_t batchSeed, const codes::NameSource& names,
@@ -59,6 +60,7 @@ private:
     DistinctScene scene_;
     CodeTextReader* codeText_;
     long next_ = 0;
+    long seated_ = 0;  // a batch's characters seated in the scene, those before its first included
     std::vector<unsigned> clanParts_;  // a batch's code part for each given text
     std::vector<unsigned> generationParts_;
     std::optional<Problem> problem_;
@@ -66,8 +68,9 @@ private:
 
 // The character's name and hook: what its code draws from the names, with each part its notes
 // hold standing before it, since a name edited there is the character's now; nothing with
-// Kind::None, which asks for no names. Written over persona, whose strings keep their room.
-// Whether the notes changed any part. The hook the code draws is in the language; what notes say
+// Kind::None, which asks for no names. The note is the notes' alone, with any names' source.
+// Written over persona, whose strings keep their room. Whether the notes changed any part or
+// gave a note, which no code holds. The hook the code draws is in the language; what notes say
 // stands as written, in whichever language they were written.
 bool rollPersonaOf(const PlannedCharacter& character, const codes::NameSource& names,
                    NpcPersona& persona, text::Language language = text::Language::Italian);

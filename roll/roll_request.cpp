@@ -23,14 +23,14 @@ std::vector<std::string> valuesOf(const std::vector<std::string>& texts,
     return values;
 }
 
-std::optional<long> countFrom(std::string_view text)
+std::optional<long> wholeNumberOf(std::string_view text, long most)
 {
     long count = 0;
     const char* end = text.data() + text.size();
     if (text.empty() || text.front() < '0' || text.front() > '9')
         return std::nullopt;  // from_chars would take a minus sign
     const auto [stop, error] = std::from_chars(text.data(), end, count);
-    if (error != std::errc() || stop != end || count < 1 || count > kMaxCount)
+    if (error != std::errc() || stop != end || count < 1 || count > most)
         return std::nullopt;
     return count;
 }
@@ -51,11 +51,18 @@ Outcome<RollRequest> batchOf(const RequestTexts& texts, std::vector<std::string>
         return Problem{.kind = Problem::Kind::MissingSetting, .setting = Setting::Generation};
     Batch batch{.clans = std::move(clans), .generations = std::move(generations)};
     if (texts.count) {
-        const std::optional<long> count = countFrom(*texts.count);
+        const std::optional<long> count = wholeNumberOf(*texts.count, kMaxCount);
         if (!count)
             return Problem{
                 .kind = Problem::Kind::BadCount, .setting = Setting::Count, .text = *texts.count};
         batch.count = *count;
+    }
+    if (texts.from) {
+        const std::optional<long> from = wholeNumberOf(*texts.from, kMaxFrom);
+        if (!from)
+            return Problem{
+                .kind = Problem::Kind::BadFrom, .setting = Setting::From, .text = *texts.from};
+        batch.from = *from;
     }
     if (texts.seed)
         batch.seed = codes::batchSeedOf(*texts.seed);
@@ -74,6 +81,8 @@ std::optional<Problem> codeRunProblem(const RequestTexts& texts, CodeSource sour
         return problem(Problem::Kind::CodesWithBatchSetting, Setting::Count);
     if (texts.seed)
         return problem(Problem::Kind::CodesWithBatchSetting, Setting::Seed);
+    if (texts.from)
+        return problem(Problem::Kind::CodesWithBatchSetting, Setting::From);
     if (clans > 1)
         return problem(Problem::Kind::CodesWithManyTexts, Setting::Clan);
     if (generations > 1)

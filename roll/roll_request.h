@@ -13,17 +13,25 @@
 namespace crepomante::roll {
 
 inline constexpr long kMaxCount = 10'000'000;
+// The furthest place a batch may start from: the characters before it are walked through, their
+// personas drawn for the scene, so that a later part of an evening is the same as in the whole
+// batch. That walk stays quick up to here (0.03 s with the built-in names, 0.2 s with a names
+// file of 14, which deals its names like a deck), and an evening never comes near it.
+inline constexpr long kMaxFrom = 100'000;
 
 // The members of these records have initializers, even empty ones, so that designated
 // initializers may leave them out (as Problem's, roll/problem.h).
 
 // count characters, each taking one of clans and one of generations (at least one of each) by its
 // own seed, the seeds drawn from the batch seed. Setting texts are as typed, a list's parts apart.
+// The batch starts at its from-th character (from 1): the characters from there on are those of
+// the whole batch from its first, so that an evening rolled in parts is one batch.
 struct Batch {
     std::vector<std::string> clans{};
     std::vector<std::string> generations{};
     long count = 1;
     std::optional<std::uint64_t> seed{};  // without it, a front end draws one from the system
+    long from = 1;
     bool operator==(const Batch&) const = default;
 };
 
@@ -57,11 +65,13 @@ struct RequestTexts {
     std::optional<std::string> seed{};
     std::vector<std::string> codes{};
     bool codeText = false;
+    std::optional<std::string> from{};
 };
 
 // The request that the texts make, or the first problem: a batch without a clan or a generation,
-// a count that is not a whole number from 1 to kMaxCount, a code that does not read, and settings
-// that do not go with codes (a batch's count or seed, more than one text of a setting, a text
+// a count that is not a whole number from 1 to kMaxCount, a from that is not one from 1 to
+// kMaxFrom, a code that does not read, and settings that do not go with codes (a batch's count,
+// seed or from, more than one text of a setting, a text
 // beside a code whose own part names the value, a code whose part names no offered value without
 // its one text, or with an offered one).
 Outcome<RollRequest> readRequest(const RequestTexts& texts);

@@ -42,8 +42,9 @@ consteval const LineRow& lineNamed(std::string_view name)
     throw "no such line";
 }
 
-// The "Nome" line, and the frame's bottom edge.
+// The "Nome" line, and the frame's top and bottom edges.
 constexpr const LineRow& kNameLine = lineNamed("Line4");
+constexpr const LineRow& kFrameTop = lineNamed("Line15");
 constexpr const LineRow& kFrameBottom = lineNamed("Line7");
 
 constexpr LabelRow caption(const char* name, int left, int top, int width, const char* text)
@@ -211,6 +212,11 @@ QRect PrintLayoutScreen::bottomStrip()
     // A line takes the pixel below its own place.
     const int top = kFrameBottom.y1 + kUnitsPerPixel;
     return {0, top, kWindow.width, kWindow.height - top};
+}
+
+QRect PrintLayoutScreen::topStrip()
+{
+    return {0, 0, kWindow.width, kFrameTop.y1};
 }
 
 void PrintLayoutScreen::buildLines()

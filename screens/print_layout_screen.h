@@ -41,6 +41,10 @@ public:
     // buttons hidden, it holds the thin mark alone. In layout units, as nameLine.
     static QRect bottomStrip();
 
+    // The client area above the sheet's frame, across its whole width: empty on paper. In layout
+    // units, as nameLine.
+    static QRect topStrip();
+
 signals:
     void cancelRequested();  // "&Annulla"
     void menuRequested();    // "&Menù"

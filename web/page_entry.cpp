@@ -53,20 +53,23 @@ enum Slot {
     kNamesFile,
     kNamesFileName,
     kFormat,
+    kFrom,
     kSlots
 };
 constexpr std::array<std::string_view, kSlots> kSlotNames = {
-    "clan", "generation", "count", "seed", "codes", "notes", "namesFile", "namesFileName", "format",
+    "clan",  "generation", "count",         "seed",   "codes",
+    "notes", "namesFile",  "namesFileName", "format", "from",
 };
 static_assert(!kSlotNames.back().empty(), "every slot is named");
 
 // The form's text, every character as a JSON line (for the cards), what stopped a roll, the note
 // about texts that are not offered, what the roll took besides its codes ("c" the Clan text, "g"
 // the Generazione text, "n" names and hooks from the notes), and what notes held that was passed
-// over.
-enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kParts };
+// over; and, beside what stopped a roll, the name of the slot whose field it is about, so that the
+// page shows it there.
+enum Part { kOutput, kCards, kProblem, kNote, kUsed, kTold, kField, kParts };
 constexpr std::array<std::string_view, kParts> kPartNames = {
-    "output", "cards", "problem", "note", "used", "told",
+    "output", "cards", "problem", "note", "used", "told", "field",
 };
 static_assert(!kPartNames.back().empty(), "every part is named");
 
@@ -79,6 +82,8 @@ constexpr std::string_view kNoClan =
 constexpr std::string_view kNoGeneration =
     "manca la generazione: scrivine una, più d'una separate da virgole, un intervallo o tutte";
 constexpr std::string_view kBadCount = "Quanti vuole un numero intero da 1 a {limite}, non {testo}";
+constexpr std::string_view kBadFrom =
+    "la serata riprende da un personaggio da 1 a {limite}, non {testo}";
 constexpr std::string_view kClanWithoutText =
     "il codice {codice} ha il suo clan fuori elenco: scrivi il suo testo in Clan";
 constexpr std::string_view kGenerationWithoutText =
@@ -103,11 +108,46 @@ std::string sentenceFor(const roll::Problem& problem, long most)
     case Kind::BadCount:
         return filled(kBadCount, {{"limite", std::to_string(most)},
                                   {"testo", text::quotedForMessage(problem.text)}});
+    case Kind::BadFrom:
+        return filled(kBadFrom, {{"limite", std::to_string(roll::kMaxFrom)},
+                                 {"testo", text::quotedForMessage(problem.text)}});
     case Kind::CodePartWithoutText:
         return (problem.line > 0 ? filled(kLine, {{"riga", std::to_string(problem.line)}}) : "") +
                filled(clan ? kClanWithoutText : kGenerationWithoutText, {{"codice", problem.code}});
     default: return roll::italian::sentenceFor(problem);
     }
+}
+
+// The field whose input a problem is about: a setting's, the codes', the notes' or the names
+// file's.
+Slot fieldOf(const roll::Problem& problem)
+{
+    using Kind = roll::Problem::Kind;
+    switch (problem.kind) {
+    case Kind::BadCode: return problem.source == roll::CodeSource::Typed ? kCodes : kNotes;
+    case Kind::CodeTextUnreadable:
+    case Kind::CodeTextReadFailedAtStart:
+    case Kind::CodeTextReadFailed:
+    case Kind::NoCodeInText:
+    case Kind::CodeTextIsPdf:
+    case Kind::CodesWithCodeText: return kNotes;
+    case Kind::UncheckedCode: return problem.source == roll::CodeSource::Typed ? kCodes : kNotes;
+    case Kind::NamesUnreadable:
+    case Kind::NamesTooLarge:
+    case Kind::NameTooLong:
+    case Kind::NameNotUtf8:
+    case Kind::FaultyNameLines:
+    case Kind::NoNames: return kNamesFile;
+    default: break;
+    }
+    switch (problem.setting) {
+    case roll::Setting::Clan: return kClan;
+    case roll::Setting::Generation: return kGeneration;
+    case roll::Setting::Count: return kCount;
+    case roll::Setting::Seed: return kSeed;
+    case roll::Setting::From: return kFrom;
+    }
+    return kClan;
 }
 
 enum class Names { BuiltIn, File, None };
@@ -142,10 +182,16 @@ std::string_view slot(Slot which)
     return page().slots[which];
 }
 
-int refuse(std::string sentence)
+int refuse(std::string sentence, Slot field)
 {
     page().parts[kProblem] = std::move(sentence);
+    page().parts[kField] = kSlotNames[field];
     return 1;
+}
+
+int refuse(const roll::Problem& problem, long most = 0)
+{
+    return refuse(sentenceFor(problem, most), fieldOf(problem));
 }
 
 // The forms the page offers are the roller's but its cards: the page shows cards of its own.
@@ -171,9 +217,11 @@ std::vector<std::string_view> offeredFormNames()
 
 int unknownForm()
 {
-    return refuse(roll::italian::sentenceFor(roll::italian::CommandProblem{
-        roll::italian::CommandProblem::Kind::UnknownFormat,
-        {std::string(slot(kFormat)), roll::italian::alternatives(offeredFormNames())}}));
+    return refuse(
+        roll::italian::sentenceFor(roll::italian::CommandProblem{
+            roll::italian::CommandProblem::Kind::UnknownFormat,
+            {std::string(slot(kFormat)), roll::italian::alternatives(offeredFormNames())}}),
+        kFormat);
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -217,7 +265,7 @@ bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards
 int namesRefused()
 {
     if (page().names == Names::File && !page().namesProblem.empty())
-        return refuse(page().namesProblem);
+        return refuse(page().namesProblem, kNamesFile);
     return 0;
 }
 
@@ -324,14 +372,14 @@ PAGE_EXPORT int crepomante_use_names(int kind)
         return 0;
     if (slot(kNamesFileName).empty()) {
         p.namesProblem = kNoNamesFile;
-        return refuse(p.namesProblem);
+        return refuse(p.namesProblem, kNamesFile);
     }
     roll::Outcome<std::vector<std::string>> names = roll::namesOf(slot(kNamesFile));
     p.slots[kNamesFile].clear();
     p.slots[kNamesFile].shrink_to_fit();
     if (!names) {
         p.namesProblem = namesSentence(roll::italian::sentenceFor(names.problem()));
-        return refuse(p.namesProblem);
+        return refuse(p.namesProblem, kNamesFile);
     }
     p.fullNames = std::move(*names);
     p.nameSource = codes::NameSource(codes::NameSource::Kind::FullNames, p.fullNames);
@@ -348,15 +396,19 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.fullNames.clear();
         p.namesProblem = namesSentence(
             roll::italian::sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}));
-        return refuse(p.namesProblem);
+        return refuse(p.namesProblem, kNamesFile);
     }
-    return refuse(filled(
-        kFromNotes,
-        {{"motivo", filled(kNotesTooLarge, {{"limite", std::to_string(kMaxNotesBytes >> 20)}})}}));
+    return refuse(filled(kFromNotes,
+                         {{"motivo", filled(kNotesTooLarge,
+                                            {{"limite", std::to_string(kMaxNotesBytes >> 20)}})}}),
+                  kNotes);
 }
 
 // "Tira": a crowd of up to most characters from the Clan, Generazione, Quanti and Seme slots (a
-// seed text always: the script draws one when the field is empty). 0 rolled, 1 refused.
+// seed text always: the script draws one when the field is empty), from the character of the
+// evening that the From slot gives (the first when it is empty): "Tira ancora", "Cambia" and
+// "Aggiungi" take the next characters of the same seed, as crepomante-roll --from does. 0 rolled,
+// 1 refused.
 PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 {
     const forms::NamedForm* form = chosenForm();
@@ -371,13 +423,16 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
             given->emplace_back(slot(field));
     texts.count = slot(kCount);
     texts.seed = slot(kSeed);
+    if (!slot(kFrom).empty())
+        texts.from = slot(kFrom);
     roll::Outcome<roll::RollRequest> request = roll::readRequest(texts);
     if (!request)
-        return refuse(sentenceFor(request.problem(), most));
+        return refuse(request.problem(), most);
     if (*roll::characterCount(*request) > most) {
-        return refuse(sentenceFor(
-            roll::Problem{.kind = roll::Problem::Kind::BadCount, .text = std::string(slot(kCount))},
-            most));
+        return refuse(roll::Problem{.kind = roll::Problem::Kind::BadCount,
+                                    .setting = roll::Setting::Count,
+                                    .text = std::string(slot(kCount))},
+                      most);
     }
     roll::RollPlan plan(*request, *std::get<roll::Batch>(*request).seed, page().nameSource);
     Run run;
@@ -387,7 +442,10 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
 
 // "Rifai": the codes typed in the Codice slot, apart at commas, semicolons and line ends; each
 // read as --code reads it (any case, blanks, hyphens and dashes skipped). A code whose clan or
-// generation is any other text takes the Clan or Generazione text, as --clan beside --code.
+// generation is any other text takes the Clan or Generazione text, as --clan beside --code. A code
+// that does not read is told and passed over, as --codes passes over a mistyped code of a text,
+// so that one typing error among several codes still rebuilds the others; codes that all fail
+// to read are refused with what was told.
 PAGE_EXPORT int crepomante_roll_codes(int withCards)
 {
     const forms::NamedForm* form = chosenForm();
@@ -396,6 +454,7 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
     if (const int refused = namesRefused())
         return refused;
     roll::CodeList list;
+    std::string told;
     std::string_view rest = slot(kCodes);
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find_first_of(",;\r\n"), rest.size());
@@ -404,15 +463,18 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         if (part.empty())
             continue;
         codes::CodeReading read = codes::readCode(part);
-        if (!read.code)
-            return refuse(sentenceFor(roll::Problem{.kind = roll::Problem::Kind::BadCode,
-                                                    .text = std::string(part),
-                                                    .fault = std::move(read.fault)},
-                                      0));
+        if (!read.code) {
+            told += (told.empty() ? "" : "\n") +
+                    sentenceFor(roll::Problem{.kind = roll::Problem::Kind::BadCode,
+                                              .text = std::string(part),
+                                              .fault = std::move(read.fault)},
+                                0);
+            continue;
+        }
         list.codes.push_back(*read.code);
     }
     if (list.codes.empty())
-        return refuse(std::string(kNoCode));
+        return refuse(told.empty() ? std::string(kNoCode) : std::move(told), kCodes);
     for (const codes::CharacterCode& code : list.codes) {
         for (const roll::Setting setting : {roll::Setting::Clan, roll::Setting::Generation}) {
             const bool unoffered = setting == roll::Setting::Clan
@@ -423,18 +485,20 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
             if (!unoffered || text)
                 continue;
             if (const std::optional<roll::Problem> problem = partText(code, setting, text))
-                return refuse(sentenceFor(*problem, 0));
+                return refuse(*problem);
         }
     }
     const roll::RollRequest request{std::move(list)};
     roll::RollPlan plan(request, 0, page().nameSource);
     Run run;
     rollPlan(plan, *form, withCards != 0, run);
-    return shown(std::move(run), request, true);
+    return shown(std::move(run), request, true, std::move(told));
 }
 
-// "Dalle note": every code that the Note slot holds, as --codes finds them, with the names and
-// hooks written beside them; a code that does not read is passed over and told.
+// "Dalle note": every code that the Note slot holds, as --codes finds them, with the names, hooks
+// and notes written beside them; a code that does not read is passed over and told. The page
+// hands its kept characters over so too, as JSON lines of their name, manner, want, note and
+// code, which come back byte for byte.
 PAGE_EXPORT int crepomante_roll_notes(int withCards)
 {
     const forms::NamedForm* form = chosenForm();
@@ -456,10 +520,11 @@ PAGE_EXPORT int crepomante_roll_notes(int withCards)
     roll::RollPlan plan(request, 0, page().nameSource, &reader);
     Run run;
     if (!rollPlan(plan, *form, withCards != 0, run))
-        return refuse(filled(kFromNotes, {{"motivo", sentenceFor(*plan.problem(), 0)}}));
+        return refuse(filled(kFromNotes, {{"motivo", sentenceFor(*plan.problem(), 0)}}),
+                      fieldOf(*plan.problem()));
     // Notes whose every code was passed over give no roster: what was told is the refusal.
     if (run.characters == 0)
-        return refuse(std::move(told));
+        return refuse(std::move(told), kNotes);
     // The note names only the texts that codes took: a Clan of any other text that no code of
     // the notes needed is left out of it.
     const roll::RollRequest used{roll::CodeText{

@@ -93,6 +93,7 @@ CardFace::CardFace(QPaintDevice& device, text::Language language)
     : mannerCaption_(stripCaption(language, forms::kMannerCaption))
     , wantCaption_(stripCaption(language, forms::kWantCaption))
     , codeCaption_(stripCaption(language, forms::kCodeCaption))
+    , noteCaption_(stripCaption(language, forms::kNoteCaption))
     , name_{QApplication::font(), QFontMetricsF(QApplication::font(), &device)}
     , smallerName_{sizedFont(kSmallerNamePointSize),
                    QFontMetricsF(sizedFont(kSmallerNamePointSize), &device)}
@@ -100,6 +101,7 @@ CardFace::CardFace(QPaintDevice& device, text::Language language)
     , code_{codeFont(), QFontMetricsF(codeFont(), &device)}
 {
     placeStripLines();
+    placeNoteLine();
 }
 
 CardFace::Place CardFace::Place::translated(QPoint by) const
@@ -130,6 +132,7 @@ void CardFace::draw(QPainter& painter, QPoint card, const NpcPersona& persona,
              fromUtf8(persona.want));
     drawLine(painter, strip_[kCode].translated(card), hook_, codeCaption_, code_, fromUtf8(code),
              Source::Program);
+    drawLine(painter, note_.translated(card), hook_, noteCaption_, hook_, fromUtf8(persona.note));
 }
 
 // The layout's "Nome" line ends short of the caption "Generazione", to which a name may run: on
@@ -214,6 +217,18 @@ void CardFace::drawLine(QPainter& painter, const Place& place, const Type& capti
                             place.box.width() - captionWidth, place.box.height()),
                      kFlags, shown);
     painter.restore();
+}
+
+// The strip under the frame holds three lines and no more at the hook's size: the note goes above
+// the frame, in the band the layout leaves empty there, its one line in the middle of it. So a
+// card without a note is what it was before notes.
+void CardFace::placeNoteLine()
+{
+    const QRect band = PrintLayoutScreen::topStrip();
+    const double spacing = hook_.metrics.lineSpacing();
+    const double top = band.top() + (band.height() - spacing) / 2;
+    note_ = {QRectF(band.left() + kStripInset, top, band.width() - 2 * kStripInset, spacing),
+             top + hook_.metrics.ascent()};
 }
 
 // The strip's lines as a block in the middle of its height, each with room about its type's

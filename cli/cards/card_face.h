@@ -21,12 +21,12 @@ namespace crepomante::cli {
 // What a card shows beyond the print layout as the program prints it: the NPC's name on the
 // "Nome" line, which the card runs on as far as the name may go, and in the strip under the
 // sheet's frame, inside the cut line, the hook above the captioned code, in type that reads at
-// arm's length; the code in a monospaced face whose 0 and O, 1 and I, 5 and S differ at a glance.
-// Each text keeps to its own line, shortened with an ellipsis where it would not fit; an empty
-// text leaves its line blank, so an NPC without a name has the "Nome" line free for writing by
-// hand. Each text is drawn isolated, in its own direction, so that a name or a hook written right
-// to left, or one holding a direction control, turns nothing around but itself and stays in its
-// place.
+// arm's length; and the NPC's note, where it has one, above the frame, in the hook's type; the code
+// in a monospaced face whose 0 and O, 1 and I, 5 and S differ at a glance. Each text keeps to its
+// own line, shortened with an ellipsis where it would not fit; an empty text leaves its line blank,
+// so an NPC without a name has the "Nome" line free for writing by hand. Each text is drawn
+// isolated, in its own direction, so that a name or a hook written right to left, or one holding a
+// direction control, turns nothing around but itself and stays in its place.
 class CardFace {
 public:
     // Texts are measured for the device they are drawn on, whose dots are layout units; the
@@ -69,15 +69,18 @@ private:
     const Type& nameType(const QString& name) const;
     const Type& textTypeOf(StripLine line) const;
     void placeStripLines();
+    void placeNoteLine();
 
     QString mannerCaption_;
     QString wantCaption_;
     QString codeCaption_;
+    QString noteCaption_;
     Type name_;
     Type smallerName_;
     Type hook_;
     Type code_;
     Place strip_[kStripLines];
+    Place note_;
 };
 
 }  // namespace crepomante::cli

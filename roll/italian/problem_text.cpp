@@ -35,6 +35,7 @@ constexpr auto kProblems = std::to_array<Row>({
     {Kind::MissingSetting, Setting::Generation, {},
      "manca l'opzione --generation; per saperne di più: crepomante-roll --help"},
     {Kind::BadCount, {}, {}, "--count vuole un numero intero da 1 a {limite}, non {testo}"},
+    {Kind::BadFrom, {}, {}, "--from vuole un numero intero da 1 a {limite}, non {testo}"},
     {Kind::BadCode, {}, CodeSource::Typed, "codice non valido: {testo}: {motivo}"},
     {Kind::BadCode, {}, CodeSource::Text, "riga {riga}: codice non valido: {testo}: {motivo}"},
     {Kind::CodesWithCodeText, {}, {}, "--codes non si combina con --code"},
@@ -42,10 +43,14 @@ constexpr auto kProblems = std::to_array<Row>({
      "--code non si combina con --count"},
     {Kind::CodesWithBatchSetting, Setting::Seed, CodeSource::Typed,
      "--code non si combina con --seed"},
+    {Kind::CodesWithBatchSetting, Setting::From, CodeSource::Typed,
+     "--code non si combina con --from"},
     {Kind::CodesWithBatchSetting, Setting::Count, CodeSource::Text,
      "--codes non si combina con --count"},
     {Kind::CodesWithBatchSetting, Setting::Seed, CodeSource::Text,
      "--codes non si combina con --seed"},
+    {Kind::CodesWithBatchSetting, Setting::From, CodeSource::Text,
+     "--codes non si combina con --from"},
     {Kind::CodesWithManyTexts, Setting::Clan, CodeSource::Typed,
      "--code non si combina con più di un --clan"},
     {Kind::CodesWithManyTexts, Setting::Generation, CodeSource::Typed,
@@ -210,6 +215,7 @@ std::string limitOf(Kind kind)
 {
     switch (kind) {
     case Kind::BadCount: return std::to_string(kMaxCount);
+    case Kind::BadFrom: return std::to_string(kMaxFrom);
     case Kind::NamesTooLarge: return std::to_string(kMaxNamesBytes >> 20);
     case Kind::NameTooLong: return std::to_string(kMaxNameBytes);
     default: return {};

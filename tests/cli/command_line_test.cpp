@@ -177,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                "--code non si combina con --count"},
         BadUse{
             "code_with_seed", {"--code", kCode, "--seed", "s"}, "--code non si combina con --seed"},
+        BadUse{
+            "code_with_from", {"--code", kCode, "--from", "2"}, "--code non si combina con --from"},
+        BadUse{"codes_with_from",
+               {"--codes", "-", "--from", "2"},
+               "--codes non si combina con --from"},
+        BadUse{"from_of_none", goodWith({"--from", "0"}),
+               "--from vuole un numero intero da 1 a 100000, non \"0\""},
+        BadUse{"from_past_its_limit", goodWith({"--from", "100001"}),
+               "--from vuole un numero intero da 1 a 100000, non \"100001\""},
+        BadUse{"from_that_is_no_number", goodWith({"--from", "tredici"}),
+               "--from vuole un numero intero da 1 a 100000, non \"tredici\""},
         BadUse{"code_with_two_clans",
                {"--code", kUnofferedClanCode, "--clan", "A", "--clan", "B"},
                "--code non si combina con più di un --clan"},

@@ -118,6 +118,91 @@ INSTANTIATE_TEST_SUITE_P(
               Problem::Kind::NoCodeInText}),
     rowName);
 
+// A batch from its from-th character is the whole batch from there: the same codes, and so the
+// same sheets and personas, the scene carried through the characters before it.
+struct Evening {
+    const char* name;
+    std::vector<std::string> clans;
+    std::vector<std::string> generations;
+    codes::NameSource::Kind names;
+    long from;
+    long count;
+};
+
+void PrintTo(const Evening& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BatchFromTest : public testing::TestWithParam<Evening> {};
+
+// The characters' texts refer to the request, which must outlive them.
+std::vector<PlannedCharacter> plannedOf(const RollRequest& request, const codes::NameSource& names)
+{
+    RollPlan plan(request, *std::get<Batch>(request).seed, names);
+    std::vector<PlannedCharacter> planned;
+    while (std::optional<PlannedCharacter> character = plan.next())
+        planned.push_back(*character);
+    return planned;
+}
+
+TEST_P(BatchFromTest, IsTheWholeBatchFromThatCharacterOn)
+{
+    const Evening& row = GetParam();
+    static const std::vector<std::string> fourteen = {"Ada",  "Bice", "Carlo", "Dino", "Elsa",
+                                                      "Fede", "Gino", "Ines",  "Lia",  "Mario",
+                                                      "Nina", "Olga", "Pia",   "Rino"};
+    const codes::NameSource names = row.names == codes::NameSource::Kind::FullNames
+                                        ? codes::NameSource(row.names, fourteen)
+                                        : codes::NameSource(row.names);
+    Batch whole{row.clans, row.generations, row.from - 1 + row.count, codes::batchSeedOf("sera")};
+    Batch part = whole;
+    part.count = row.count;
+    part.from = row.from;
+    const RollRequest wholeRequest{whole}, partRequest{part};
+    const std::vector<PlannedCharacter> all = plannedOf(wholeRequest, names);
+    const std::vector<PlannedCharacter> later = plannedOf(partRequest, names);
+    ASSERT_EQ(later.size(), static_cast<std::size_t>(row.count));
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        const PlannedCharacter& expected = all[static_cast<std::size_t>(row.from - 1) + i];
+        EXPECT_EQ(later[i].code.seed, expected.code.seed) << "character " << row.from + long(i);
+        EXPECT_EQ(later[i].code.clan, expected.code.clan);
+        EXPECT_EQ(later[i].code.generation, expected.code.generation);
+        EXPECT_EQ(later[i].clanText, expected.clanText);
+        EXPECT_TRUE(later[i].persona == expected.persona);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evenings, BatchFromTest,
+    testing::Values(
+        Evening{"from_the_first_is_the_batch",
+                {"Brujah"},
+                {"9"},
+                codes::NameSource::Kind::BuiltIn,
+                1,
+                5},
+        Evening{"the_second_dozen",
+                {"Brujah", "Toreador", "Tremere"},
+                {"8", "12"},
+                codes::NameSource::Kind::BuiltIn,
+                13,
+                12},
+        Evening{"past_a_whole_scene",
+                {"Brujah", "Gangrel", "Lasombra"},
+                {"8", "9", "10"},
+                codes::NameSource::Kind::BuiltIn,
+                250,
+                120},
+        Evening{"a_names_file_of_fourteen_dealt_on",
+                {"Ventrue"},
+                {"6"},
+                codes::NameSource::Kind::FullNames,
+                131,
+                30},
+        Evening{"without_names", {"Nosferatu"}, {"13"}, codes::NameSource::Kind::None, 101, 3}),
+    rowName);
+
 bool mentions(std::string_view hook, std::string_view clan)
 {
     return hook.find(clan) != std::string_view::npos;
