@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/language.h"
+
 namespace crepomante {
 struct CharacterSheet;
 struct NpcPersona;
@@ -21,6 +23,7 @@ struct CardFile {
     Paper paper = Paper::A4;
     // The PDF's creation date, in seconds since 1970-01-01 UTC; nothing for the time of writing.
     std::optional<std::int64_t> creationTime;
+    text::Language language = text::Language::Italian;  // of the problems told
 };
 
 // A PDF file of NPC cards, written as it is made: each character becomes one card, the print
@@ -51,6 +54,6 @@ std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string
 
 // Why the cards cannot start when Qt's platform will not: the descriptors, when the process has
 // few left (which a platform plugin that cannot be loaded mostly means), or else the platform.
-std::string platformProblem();
+std::string platformProblem(text::Language language);
 
 }  // namespace crepomante::cli
