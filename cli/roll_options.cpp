@@ -393,8 +393,12 @@ std::string usageText(text::Language language)
             line += (line.size() > 2 ? ", " : "") + dashed(name);
         if (row.takesValue)
             line += " " + std::string(valueNameOf(row, language));
-        line.resize(std::max(kDescriptionColumn, line.size() + 1), ' ');
-        text += line + wrapped(descriptionOf(row, language), line.size()) + '\n';
+        // A name too long for its column puts the description under it, on a line of its own.
+        if (line.size() + 2 > kDescriptionColumn)
+            line += '\n' + std::string(kDescriptionColumn, ' ');
+        else
+            line.resize(kDescriptionColumn, ' ');
+        text += line + wrapped(descriptionOf(row, language), kDescriptionColumn) + '\n';
     }
     return text + "\n" + std::string(words.closing);
 }
