@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "roll/words.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 
 namespace crepomante::roll {
 namespace {

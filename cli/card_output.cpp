@@ -1,8 +1,8 @@
 #include "cli/card_output.h"
 
 #include "cli/card_module.h"
-#include "modules/module_loading.h"
 #include "cli/roller_words.h"
+#include "modules/module_loading.h"
 
 #include <QLoggingCategory>
 
@@ -81,8 +81,8 @@ std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string
     }
     const std::string module = findModule(kCardModuleFileName);
     if (module.empty()) {
-        problem = sentence(file.language, CommandProblem::Kind::CardsModuleMissing,
-                           kCardModuleFileName);
+        problem =
+            sentence(file.language, CommandProblem::Kind::CardsModuleMissing, kCardModuleFileName);
         return nullptr;
     }
     return openCardDocumentWith(module, file, problem);

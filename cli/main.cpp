@@ -107,8 +107,8 @@ void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
 
 // What went wrong with the output, for a message: the file it names (standard output has none),
 // then what.
-std::string aboutOutput(text::Language language, CommandProblem::Kind kind,
-                        const std::string& path, const std::string& reason = {})
+std::string aboutOutput(text::Language language, CommandProblem::Kind kind, const std::string& path,
+                        const std::string& reason = {})
 {
     return sentenceFor(CommandProblem{kind, {path, reason}}, language);
 }
@@ -309,9 +309,9 @@ int run(int argc, char** argv, text::Language localeLanguage)
     if (const auto note = roll::unofferedNote(options.request))
         tell(roll::sentenceFor(*note, language));
     if (const auto warning = roll::uncheckedCodeWarning(options.request))
-        tell(sentenceFor(CommandProblem{CommandProblem::Kind::CodeWarning,
-                                        {sentenceFor(*warning, language)}},
-                         language));
+        tell(sentenceFor(
+            CommandProblem{CommandProblem::Kind::CodeWarning, {sentenceFor(*warning, language)}},
+            language));
     std::unique_ptr<FileSource> codeSource;
     std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {

@@ -9,9 +9,10 @@
 namespace crepomante::cli {
 
 // A line on standard error that tells how far a long run has come: "crepomante-roll: 41000 di
-// 1000000" (in English "41000 of 1000000"), rewritten in place at most four times a second once the run has taken a second, and
-// wiped when the run ends, or when a signal ends it (cli/interruption.h). A run that is quick, or
-// whose standard error is no terminal, sees nothing of it.
+// 1000000" (in English "41000 of 1000000"), rewritten in place at most four times a second once the
+// run has taken a second, and wiped when the run ends, or when a signal ends it
+// (cli/interruption.h). A run that is quick, or whose standard error is no terminal, sees nothing
+// of it.
 class ProgressLine {
 public:
     // Whether a run should show one: standard error is a terminal, and the output does not go

@@ -1,11 +1,11 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
-#include "cli/text_file.h"
 #include "cli/roller_language.h"
 #include "cli/roller_words.h"
-#include "roll/words.h"
+#include "cli/text_file.h"
 #include "roll/names_file.h"
+#include "roll/words.h"
 #include "text/utf8.h"
 
 #include "generator/sheet_vocabulary.h"
@@ -96,12 +96,11 @@ std::string descriptionOf(const OptionRow& row, text::Language language)
     const OptionWords* words = optionWords(language, argumentBytes(row.names.back()));
     if (!words)
         return {};
-    return roll::filled(words->description,
-                        {{"clans", roll::alternatives(language, kOfferedClans)},
-                         {"first", std::string(kOfferedGenerations.front())},
-                         {"last", std::string(kOfferedGenerations.back())},
-                         {"limit", std::to_string(roll::kMaxCount)},
-                         {"forms", formatDescriptions(language)}});
+    return roll::filled(words->description, {{"clans", roll::alternatives(language, kOfferedClans)},
+                                             {"first", std::string(kOfferedGenerations.front())},
+                                             {"last", std::string(kOfferedGenerations.back())},
+                                             {"limit", std::to_string(roll::kMaxCount)},
+                                             {"forms", formatDescriptions(language)}});
 }
 
 // A description cut at blanks into lines that end before the 80th column, each after the first

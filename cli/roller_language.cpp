@@ -65,7 +65,6 @@ std::optional<text::Language> languageNamed(std::string_view name)
     return std::nullopt;
 }
 
-
 std::optional<text::Language> languageAsked(const std::vector<std::string>& arguments)
 {
     std::optional<text::Language> asked;

@@ -12,7 +12,8 @@ namespace {
 template <typename Rows, typename Key>
 auto findRow(const Rows& rows, Key key)
 {
-    return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == key; });
+    return std::find_if(rows.begin(), rows.end(),
+                        [&](const auto& row) { return row.first == key; });
 }
 
 }  // namespace

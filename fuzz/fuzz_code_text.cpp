@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cli/roller_words.h"
 #include "codes/character_code.h"
 #include "fuzz/fuzz_check.h"
 #include "roll/code_text_reader.h"
-#include "cli/roller_words.h"
 
 namespace crepomante::fuzz {
 namespace {

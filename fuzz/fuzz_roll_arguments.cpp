@@ -23,9 +23,9 @@
 #include "forms/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
-#include "roll/words.h"
 #include "roll/roll_plan.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 
 namespace crepomante::fuzz {
 namespace {

@@ -26,8 +26,8 @@ bool fits(const ProblemRow& row, const Problem& problem)
 
 std::string_view wordsFor(const Problem& problem, std::span<const ProblemRow> rows)
 {
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [&](const ProblemRow& row) { return fits(row, problem); });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const ProblemRow& row) { return fits(row, problem); });
     return found == rows.end() ? std::string_view() : found->words;
 }
 
@@ -53,9 +53,10 @@ std::string linesOf(const Problem& problem, text::Language language)
     const SharedWords& words = sharedWords(language);
     std::string text;
     for (const Problem& line : problem.lines)
-        text += std::string(text.empty() ? "" : words.lineSeparator) + sentenceFor(line, language, {});
-    return text + more(language, problem.count - static_cast<long>(problem.lines.size()),
-                       words.moreLines);
+        text +=
+            std::string(text.empty() ? "" : words.lineSeparator) + sentenceFor(line, language, {});
+    return text +
+           more(language, problem.count - static_cast<long>(problem.lines.size()), words.moreLines);
 }
 
 std::string listed(const DistinctTexts& texts, text::Language language)
@@ -64,8 +65,8 @@ std::string listed(const DistinctTexts& texts, text::Language language)
     std::string list;
     for (const std::string_view text : texts.named)
         list += std::string(list.empty() ? "" : words.listSeparator) + quoted(text);
-    return list + more(language, static_cast<long>(texts.count - texts.named.size()),
-                       words.moreTexts);
+    return list +
+           more(language, static_cast<long>(texts.count - texts.named.size()), words.moreTexts);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct SharedWords {
     std::string_view listSeparator;
     Plural moreTexts;  // {number}
     std::string_view lineSeparator;
-    Plural moreLines;  // {number}
+    Plural moreLines;                  // {number}
     std::string_view lastAlternative;  // before the last of alternatives()
 };
 

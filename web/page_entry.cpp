@@ -104,9 +104,9 @@ struct Page {
     std::array<std::string, kSlots> slots;
     std::array<std::string, kParts> parts;
     Names names = Names::BuiltIn;
-    std::vector<std::string> fullNames;  // the names file's, when it read
-    std::string namesProblem;            // why it did not, when it did not
-    codes::NameSource nameSource;        // over fullNames, made once for every roll
+    std::vector<std::string> fullNames;                 // the names file's, when it read
+    std::string namesProblem;                           // why it did not, when it did not
+    codes::NameSource nameSource;                       // over fullNames, made once for every roll
     text::Language language = text::Language::Italian;  // of every sentence shown
 };
 
@@ -336,8 +336,8 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.names = Names::File;
         p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
-        p.namesProblem =
-            namesSentence(sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}, 0));
+        p.namesProblem = namesSentence(
+            sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}, 0));
         return refuse(p.namesProblem);
     }
     return refuse(filled(words().fromNotes,

@@ -1,8 +1,8 @@
 // The entry of the card module: the one symbol the roller looks up when cards are asked for.
 #include "cli/card_module.h"
 
-#include "pdf_card_document.h"
 #include "cli/roller_words.h"
+#include "pdf_card_document.h"
 
 #include <QtGlobal>
 
@@ -26,7 +26,8 @@ extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(const CardF
     } catch (const std::exception& error) {
         using crepomante::cli::CommandProblem;
         problem = crepomante::cli::sentenceFor(
-            CommandProblem{CommandProblem::Kind::CardsCannotBeWritten, {error.what()}}, file.language);
+            CommandProblem{CommandProblem::Kind::CardsCannotBeWritten, {error.what()}},
+            file.language);
         return nullptr;
     }
 }

@@ -82,7 +82,8 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        problem = sentenceFor(CommandProblem{CommandProblem::Kind::CardsNeedWidgets}, file.language);
+        problem =
+            sentenceFor(CommandProblem{CommandProblem::Kind::CardsNeedWidgets}, file.language);
         return nullptr;
     }
     if (!document->begin(file, problem))
@@ -125,7 +126,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
     if (!painter_.begin(writer_.get())) {
-        problem = sentenceFor(CommandProblem{CommandProblem::Kind::CardsCannotBegin}, file.language);
+        problem =
+            sentenceFor(CommandProblem{CommandProblem::Kind::CardsCannotBegin}, file.language);
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);

@@ -459,8 +459,7 @@ TEST_P(RollerManual, TheManualPageListsWhatHelpLists)
 
     // The same options, in the same order.
     std::string manOptions;
-    for (const std::string& entry :
-         split(between(page, manual.optionsSection, "\n.SH "), ".TP\n"))
+    for (const std::string& entry : split(between(page, manual.optionsSection, "\n.SH "), ".TP\n"))
         manOptions += entry.substr(0, entry.find('\n')) + '\n';
     std::string helpOptions;  // the column of names, before the descriptions
     for (const std::string& line : split(between(help, manual.options, "\n\n"), "\n"))
@@ -480,13 +479,24 @@ TEST_P(RollerManual, TheManualPageListsWhatHelpLists)
     EXPECT_EQ(manForms, helpForms);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RollerHelp, RollerManual,
-    testing::Values(Manual{"italian", {}, CREPOMANTE_MAN_PAGE, "Uso: ", "Opzioni:", ".SH SINTASSI",
-                           ".SH DESCRIZIONE", ".SH OPZIONI"},
-                    Manual{"english", {"LANG=en_GB.UTF-8"}, CREPOMANTE_MAN_PAGE_EN, "Usage: ",
-                           "Options:", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS"}),
-    rowName);
+INSTANTIATE_TEST_SUITE_P(RollerHelp, RollerManual,
+                         testing::Values(Manual{"italian",
+                                                {},
+                                                CREPOMANTE_MAN_PAGE,
+                                                "Uso: ",
+                                                "Opzioni:",
+                                                ".SH SINTASSI",
+                                                ".SH DESCRIZIONE",
+                                                ".SH OPZIONI"},
+                                         Manual{"english",
+                                                {"LANG=en_GB.UTF-8"},
+                                                CREPOMANTE_MAN_PAGE_EN,
+                                                "Usage: ",
+                                                "Options:",
+                                                ".SH SYNOPSIS",
+                                                ".SH DESCRIPTION",
+                                                ".SH OPTIONS"}),
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -34,17 +34,17 @@ std::vector<roll::Problem> everyProblem()
     for (const Kind kind : roll::kProblemKinds)
         for (const roll::Setting setting : settingsOf(kind))
             for (const roll::CodeSource source : {roll::CodeSource::Typed, roll::CodeSource::Text})
-                problems.push_back(roll::Problem{
-                    .kind = kind,
-                    .setting = setting,
-                    .source = source,
-                    .text = "x",
-                    .code = "0NQ1-B1P1-KQ8NR-6",
-                    .line = 3,
-                    .error = ENOENT,
-                    .fault = {codes::CodeFault::Kind::CheckMismatch},
-                    .lines = {roll::Problem{.kind = Kind::NameTooLong, .line = 2}},
-                    .count = 4});
+                problems.push_back(
+                    roll::Problem{.kind = kind,
+                                  .setting = setting,
+                                  .source = source,
+                                  .text = "x",
+                                  .code = "0NQ1-B1P1-KQ8NR-6",
+                                  .line = 3,
+                                  .error = ENOENT,
+                                  .fault = {codes::CodeFault::Kind::CheckMismatch},
+                                  .lines = {roll::Problem{.kind = Kind::NameTooLong, .line = 2}},
+                                  .count = 4});
     return problems;
 }
 
@@ -85,15 +85,14 @@ TEST_P(EveryProblemTest, HasItsWordsInEveryLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, EveryProblemTest,
-    testing::Values(
-        FrontEnd{"roller",
-                 [](const roll::Problem& problem, Language language) {
-                     return cli::sentenceFor(problem, language);
-                 }},
-        FrontEnd{"page",
-                 [](const roll::Problem& problem, Language language) {
-                     return web::sentenceFor(problem, language, 500);
-                 }}),
+    testing::Values(FrontEnd{"roller",
+                             [](const roll::Problem& problem, Language language) {
+                                 return cli::sentenceFor(problem, language);
+                             }},
+                    FrontEnd{"page",
+                             [](const roll::Problem& problem, Language language) {
+                                 return web::sentenceFor(problem, language, 500);
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EveryCommandProblem, HasItsWordsInEveryLanguage)
@@ -130,10 +129,10 @@ TEST(PageWords, EverySentenceIsInEveryLanguage)
 {
     const web::PageWords& italian = web::pageWords(Language::Italian);
     const web::PageWords& english = web::pageWords(Language::English);
-    for (const auto member : {&web::PageWords::noCode, &web::PageWords::unknownForm,
-                              &web::PageWords::fromNotes, &web::PageWords::fromNotesWarning,
-                              &web::PageWords::notesTooLarge, &web::PageWords::names,
-                              &web::PageWords::noNamesFile})
+    for (const auto member :
+         {&web::PageWords::noCode, &web::PageWords::unknownForm, &web::PageWords::fromNotes,
+          &web::PageWords::fromNotesWarning, &web::PageWords::notesTooLarge, &web::PageWords::names,
+          &web::PageWords::noNamesFile})
         expectEnglish(std::string(english.*member), std::string(italian.*member), "page words");
 }
 

@@ -28,8 +28,8 @@ class RollerMessageTest : public testing::TestWithParam<Message> {};
 TEST_P(RollerMessageTest, IsOneLineInTheLocalesLanguage)
 {
     const Message& message = GetParam();
-    for (const LocaleVariables& italian : {LocaleVariables{}, LocaleVariables{"LANG=it_IT.UTF-8"},
-                                           LocaleVariables{"LANG=C"}}) {
+    for (const LocaleVariables& italian :
+         {LocaleVariables{}, LocaleVariables{"LANG=it_IT.UTF-8"}, LocaleVariables{"LANG=C"}}) {
         const RollerRun run = runRollerInLocale(italian, message.arguments);
         EXPECT_EQ(run.exitStatus, message.exitStatus);
         EXPECT_EQ(run.err, "crepomante-roll: " + message.italian + '\n')
@@ -43,10 +43,13 @@ TEST_P(RollerMessageTest, IsOneLineInTheLocalesLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Roller, RollerMessageTest,
     testing::Values(
-        Message{"missing_value", {"--generation", "9", "--clan"}, 2,
-                "manca il valore di --clan", "--clan needs a value"},
-        Message{"mistyped_option", goodWith({"--colour"}), 2,
-                "opzione sconosciuta: \"--colour\"", "unknown option: \"--colour\""},
+        Message{"missing_value",
+                {"--generation", "9", "--clan"},
+                2,
+                "manca il valore di --clan",
+                "--clan needs a value"},
+        Message{"mistyped_option", goodWith({"--colour"}), 2, "opzione sconosciuta: \"--colour\"",
+                "unknown option: \"--colour\""},
         Message{"count_zero", goodWith({"--count", "0"}), 2,
                 "--count vuole un numero intero da 1 a 10000000, non \"0\"",
                 "--count takes a whole number from 1 to 10000000, not \"0\""},
@@ -82,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     Roller, LanguageChoiceTest,
     testing::Values(
         Choice{"lc_all_before_lang", {"LC_ALL=en_US.UTF-8", "LANG=it_IT.UTF-8"}, {}, true},
-        Choice{"lc_messages_before_lang", {"LC_MESSAGES=it_IT.UTF-8", "LANG=en_GB.UTF-8"}, {},
-               false},
+        Choice{
+            "lc_messages_before_lang", {"LC_MESSAGES=it_IT.UTF-8", "LANG=en_GB.UTF-8"}, {}, false},
         Choice{"an_empty_lc_all_is_unset", {"LC_ALL=", "LANG=en_GB.UTF-8"}, {}, true},
-        Choice{"language_list_first_known_entry", {"LANG=fr_FR.UTF-8", "LANGUAGE=fr:en:it"}, {},
-               true},
+        Choice{
+            "language_list_first_known_entry", {"LANG=fr_FR.UTF-8", "LANGUAGE=fr:en:it"}, {}, true},
         Choice{"language_list_over_the_locale", {"LANG=en_GB.UTF-8", "LANGUAGE=it"}, {}, false},
         Choice{"language_ignored_in_the_c_locale", {"LANG=C.UTF-8", "LANGUAGE=en"}, {}, false},
         Choice{"another_language_is_italian", {"LANG=de_DE.UTF-8"}, {}, false},
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RollerLanguage, AnUnknownLanguageIsRefusedInTheLocales)
 {
-    const RollerRun english = runRollerInLocale({"LANG=en_GB.UTF-8"}, goodWith({"--language", "fr"}));
+    const RollerRun english =
+        runRollerInLocale({"LANG=en_GB.UTF-8"}, goodWith({"--language", "fr"}));
     EXPECT_EQ(english.exitStatus, 2);
     EXPECT_EQ(english.err, "crepomante-roll: unknown language: \"fr\" (it or en)\n");
     const RollerRun italian = runRollerInLocale({}, goodWith({"--language", "fr"}));

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <initializer_list>
-#include <string_view>
 #include <csignal>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -64,9 +64,10 @@ std::vector<char*> environmentWith(const LocaleVariables& locale)
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
-        const bool isLocale = std::ranges::any_of(
-            std::initializer_list<std::string_view>{"LC_ALL=", "LC_MESSAGES=", "LANG=", "LANGUAGE="},
-            [&](std::string_view name) { return text.starts_with(name); });
+        const bool isLocale =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"LC_ALL=", "LC_MESSAGES=",
+                                                                        "LANG=", "LANGUAGE="},
+                                [&](std::string_view name) { return text.starts_with(name); });
         if (!isLocale)
             environment.push_back(*variable);
     }
@@ -193,7 +194,8 @@ RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
     return runRollerReading("/dev/null", arguments, guardSeconds);
 }
 
-RollerRun runRollerInLocale(const LocaleVariables& locale, const std::vector<std::string>& arguments)
+RollerRun runRollerInLocale(const LocaleVariables& locale,
+                            const std::vector<std::string>& arguments)
 {
     PipedRoller roller;
     startPiped(roller, arguments, "/dev/null", locale);
