@@ -383,7 +383,7 @@ std::string usageText(text::Language language)
         std::string names;
         for (const QString& name : row.names)
             names += (names.empty() ? "" : " | ") + dashed(name);
-        text += under + "crepomante-roll " + names + '\n';
+        text.append(under).append("crepomante-roll ").append(names).append("\n");
     }
     text += "\n" + std::string(words.summary) + "\n" + std::string(words.optionsHeading) + "\n";
     for (const OptionRow& row : optionRows()) {
