@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "roll/italian/problem_text.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 
 namespace crepomante::roll {
 namespace {
@@ -20,7 +20,7 @@ void unofferedSettingsNoteOverDistinctTexts(benchmark::State& state)
         batch.clans.push_back("clan" + std::to_string(i));
     const RollRequest request = std::move(batch);
     for (auto _ : state)
-        benchmark::DoNotOptimize(italian::sentenceFor(*unofferedNote(request)));
+        benchmark::DoNotOptimize(sentenceFor(*unofferedNote(request), text::Language::Italian));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(unofferedSettingsNoteOverDistinctTexts)

@@ -1,8 +1,8 @@
 #include "cli/card_output.h"
 
 #include "cli/card_module.h"
+#include "cli/roller_words.h"
 #include "modules/module_loading.h"
-#include "roll/italian/problem_text.h"
 
 #include <QLoggingCategory>
 
@@ -14,7 +14,7 @@ namespace crepomante::cli {
 namespace {
 
 // Off unless asked for (QT_LOGGING_RULES="crepomante.cards.info=true"): the loader's own words
-// are the system's, in English, and the roller's one message says it in Italian.
+// are the system's, in English, and the roller's one message says it in the user's language.
 Q_LOGGING_CATEGORY(cards, "crepomante.cards", QtWarningMsg)
 
 // Loading the module, then Qt's platform plugin, its fonts and its style take a few descriptors
@@ -41,18 +41,18 @@ bool shortOfDescriptors()
     return count < kDescriptorsToStart;
 }
 
-std::string sentence(roll::italian::CommandProblem::Kind kind, std::string text = {})
+std::string sentence(text::Language language, CommandProblem::Kind kind, std::string text = {})
 {
-    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, {std::move(text)}});
+    return sentenceFor(CommandProblem{kind, {std::move(text)}}, language);
 }
 
 }  // namespace
 
-std::string platformProblem()
+std::string platformProblem(text::Language language)
 {
-    using Kind = roll::italian::CommandProblem::Kind;
-    return sentence(shortOfDescriptors() ? Kind::CardsWithoutDescriptors
-                                         : Kind::CardsPlatformFailed);
+    using Kind = CommandProblem::Kind;
+    return sentence(language, shortOfDescriptors() ? Kind::CardsWithoutDescriptors
+                                                   : Kind::CardsPlatformFailed);
 }
 
 std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath,
@@ -61,10 +61,10 @@ std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath
     std::string why;
     const auto entry =
         reinterpret_cast<CardModuleEntry>(loadModuleEntry(modulePath, kCardModuleEntry, why));
-    using Kind = roll::italian::CommandProblem::Kind;
     if (!entry) {
         qCInfo(cards, "%s", why.c_str());
-        problem = sentence(Kind::CardsModuleWillNotLoad, kCardModuleFileName);
+        problem = sentence(file.language, CommandProblem::Kind::CardsModuleWillNotLoad,
+                           kCardModuleFileName);
         return nullptr;
     }
     std::unique_ptr<CardDocument> document(entry(file, problem));
@@ -76,13 +76,13 @@ std::unique_ptr<CardDocument> openCardDocumentWith(const std::string& modulePath
 std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string& problem)
 {
     if (shortOfDescriptors()) {
-        problem = sentence(roll::italian::CommandProblem::Kind::CardsWithoutDescriptors);
+        problem = sentence(file.language, CommandProblem::Kind::CardsWithoutDescriptors);
         return nullptr;
     }
     const std::string module = findModule(kCardModuleFileName);
     if (module.empty()) {
         problem =
-            sentence(roll::italian::CommandProblem::Kind::CardsModuleMissing, kCardModuleFileName);
+            sentence(file.language, CommandProblem::Kind::CardsModuleMissing, kCardModuleFileName);
         return nullptr;
     }
     return openCardDocumentWith(module, file, problem);

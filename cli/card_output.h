@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/language.h"
+
 namespace crepomante {
 struct CharacterSheet;
 struct NpcPersona;
@@ -23,7 +25,8 @@ struct CardFile {
     Paper paper = Paper::A4;
     // The PDF's creation date, in seconds since 1970-01-01 UTC; nothing for the time of writing.
     std::optional<std::int64_t> creationTime;
-    // What the cards' captions are written in; names and hooks come as the persona has them.
+    // What the cards' captions and the problems told are written in; names and hooks come as the
+    // persona has them.
     text::Language language = text::Language::Italian;
 };
 
@@ -55,6 +58,6 @@ std::unique_ptr<CardDocument> openCardDocument(const CardFile& file, std::string
 
 // Why the cards cannot start when Qt's platform will not: the descriptors, when the process has
 // few left (which a platform plugin that cannot be loaded mostly means), or else the platform.
-std::string platformProblem();
+std::string platformProblem(text::Language language);
 
 }  // namespace crepomante::cli

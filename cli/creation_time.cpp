@@ -1,6 +1,6 @@
 #include "cli/creation_time.h"
 
-#include "roll/italian/problem_text.h"
+#include "cli/roller_words.h"
 
 #include <charconv>
 #include <string_view>
@@ -19,9 +19,10 @@ CreationTime cardsCreationTime(const RollOptions& options, const char* sourceDat
                 ? std::from_chars(text.data(), end, seconds)
                 : std::from_chars_result{text.data(), std::errc::invalid_argument};
         if (error != std::errc() || stop != end || seconds > kLatestCreationTime)
-            return {std::nullopt, roll::italian::sentenceFor(roll::italian::CommandProblem{
-                                      roll::italian::CommandProblem::Kind::BadSourceDateEpoch,
-                                      {std::string(text)}})};
+            return {std::nullopt,
+                    sentenceFor(CommandProblem{CommandProblem::Kind::BadSourceDateEpoch,
+                                               {std::string(text)}},
+                                options.language)};
         return {seconds, {}};
     }
     if (roll::repeats(options.request))

@@ -6,6 +6,8 @@
 #include "cli/output_stream.h"
 #include "cli/progress_line.h"
 #include "cli/roll_options.h"
+#include "cli/roller_language.h"
+#include "cli/roller_words.h"
 #include "cli/text_file.h"
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
@@ -14,10 +16,9 @@
 #include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
 #include "roll/code_text_reader.h"
-#include "roll/italian/problem_text.h"
-#include "roll/italian/system_error_text.h"
 #include "roll/roll_plan.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 #include "text/message_text.h"
 
 #include "generator/character_sheet.h"
@@ -33,7 +34,6 @@
 
 using namespace crepomante;
 using namespace crepomante::cli;
-using roll::italian::systemErrorText;
 
 namespace {
 
@@ -80,9 +80,9 @@ void rollAll(const codes::NameSource& names, text::Language language, roll::Roll
 // What is wrong with the --codes text, told as a fault of the command's input.
 int codesRefused(const RollOptions& options, const roll::Problem& problem)
 {
-    tell(roll::italian::sentenceFor(
-        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CodeTextRefused,
-                                      {options.codesPath, roll::italian::sentenceFor(problem)}}));
+    tell(sentenceFor(CommandProblem{CommandProblem::Kind::CodeTextRefused,
+                                    {options.codesPath, sentenceFor(problem, options.language)}},
+                     options.language));
     return kBadUse;
 }
 
@@ -97,52 +97,54 @@ int planStatus(const RollOptions& options, const roll::RollPlan& plan)
 // its check symbol.
 void tellOfCodeText(const RollOptions& options, const roll::Problem& problem)
 {
-    using Kind = roll::italian::CommandProblem::Kind;
+    using Kind = CommandProblem::Kind;
     const Kind kind = problem.kind == roll::Problem::Kind::UncheckedCode ? Kind::CodeTextWarning
                                                                          : Kind::CodeTextRefused;
-    tell(roll::italian::sentenceFor(roll::italian::CommandProblem{
-        kind, {options.codesPath, roll::italian::sentenceFor(problem)}}));
+    tell(sentenceFor(
+        CommandProblem{kind, {options.codesPath, sentenceFor(problem, options.language)}},
+        options.language));
 }
 
 // What went wrong with the output, for a message: the file it names (standard output has none),
 // then what.
-std::string aboutOutput(roll::italian::CommandProblem::Kind kind, const std::string& path,
+std::string aboutOutput(text::Language language, CommandProblem::Kind kind, const std::string& path,
                         const std::string& reason = {})
 {
-    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, {path, reason}});
+    return sentenceFor(CommandProblem{kind, {path, reason}}, language);
 }
 
-std::string writeFailure(const std::string& path, int error)
+std::string writeFailure(text::Language language, const std::string& path, int error)
 {
-    return aboutOutput(roll::italian::CommandProblem::Kind::WriteFailed, path,
-                       systemErrorText(error));
+    return aboutOutput(language, CommandProblem::Kind::WriteFailed, path,
+                       roll::systemErrorText(error, language));
 }
 
 // A reader that stopped reading ends the output quietly: nothing more is wanted.
-int exitStatus(const OutputStream& out, const std::string& path = {})
+int exitStatus(text::Language language, const OutputStream& out, const std::string& path = {})
 {
     if (out.state() != OutputStream::State::Failed)
         return 0;
-    tell(writeFailure(path, out.error()));
+    tell(writeFailure(language, path, out.error()));
     return kWriteFailed;
 }
 
 // The output file, opened; nothing, after the message, when it cannot be.
-std::unique_ptr<OutputFile> openOutput(const std::string& path)
+std::unique_ptr<OutputFile> openOutput(text::Language language, const std::string& path)
 {
     auto file = std::make_unique<OutputFile>(path);
     if (file->fd() >= 0)
         return file;
-    tell(file->problem());
+    tell(file->problem(language));
     return nullptr;
 }
 
 // Puts the written file in its place; the file stays as it was when that fails.
-int committed(OutputFile& file, const std::string& path)
+int committed(text::Language language, OutputFile& file, const std::string& path)
 {
     if (file.commit())
         return 0;
-    tell(file.refusingFolder().empty() ? writeFailure(path, file.error()) : file.problem());
+    tell(file.refusingFolder().empty() ? writeFailure(language, path, file.error())
+                                       : file.problem(language));
     return kWriteFailed;
 }
 
@@ -162,9 +164,10 @@ public:
 
 class FormOutput final : public CharacterOutput {
 public:
-    FormOutput(const forms::NamedForm& format, text::Language language, const std::string& path)
+    FormOutput(const forms::NamedForm& format, const std::string& path, text::Language language)
         : form_(format.makeWriter(language))
         , path_(path)
+        , language_(language)
     {}
 
     // A stream that cannot be written says so at its end, as a failed write in the middle does.
@@ -181,12 +184,13 @@ public:
     int end() override
     {
         out_->flush();
-        return exitStatus(*out_, path_);
+        return exitStatus(language_, *out_, path_);
     }
 
 private:
     std::unique_ptr<forms::WrittenForm> form_;
     const std::string& path_;
+    text::Language language_;
     std::optional<OutputStream> out_;
 };
 
@@ -203,17 +207,18 @@ public:
         // not start, or anything after it that leaves the cards unfinished.
         fatal_.emplace(
             [this] {
-                using Kind = roll::italian::CommandProblem::Kind;
-                return toldLine(cards_
-                                    ? aboutOutput(Kind::PdfIncomplete, path_)
-                                    : aboutOutput(Kind::OutputRefused, path_, platformProblem()));
+                using Kind = CommandProblem::Kind;
+                const text::Language language = file_.language;
+                return toldLine(cards_ ? aboutOutput(language, Kind::PdfIncomplete, path_)
+                                       : aboutOutput(language, Kind::OutputRefused, path_,
+                                                     platformProblem(language)));
             },
             kWriteFailed, interruption::endNow);
         std::string problem;
         file_.fd = fd;
         cards_ = openCardDocument(file_, problem);
         if (!cards_)
-            tell(aboutOutput(roll::italian::CommandProblem::Kind::OutputRefused, path_, problem));
+            tell(aboutOutput(file_.language, CommandProblem::Kind::OutputRefused, path_, problem));
         return cards_ != nullptr;
     }
     bool add(const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) override
@@ -232,8 +237,8 @@ public:
         if (finished || cards_->writeError() == EPIPE)
             return 0;
         tell(cards_->writeError() != 0
-                 ? writeFailure(path_, cards_->writeError())
-                 : aboutOutput(roll::italian::CommandProblem::Kind::PdfIncomplete, path_));
+                 ? writeFailure(file_.language, path_, cards_->writeError())
+                 : aboutOutput(file_.language, CommandProblem::Kind::PdfIncomplete, path_));
         return kWriteFailed;
     }
 
@@ -252,7 +257,7 @@ int rollInto(CharacterOutput& output, const RollOptions& options, const codes::N
              roll::RollPlan& plan, ProgressLine& progress)
 {
     std::unique_ptr<OutputFile> file;
-    if (!options.outputPath.empty() && !(file = openOutput(options.outputPath)))
+    if (!options.outputPath.empty() && !(file = openOutput(options.language, options.outputPath)))
         return kWriteFailed;
     if (!output.start(file ? file->fd() : STDOUT_FILENO))
         return kWriteFailed;
@@ -265,32 +270,32 @@ int rollInto(CharacterOutput& output, const RollOptions& options, const codes::N
         return status;
     if (const int status = planStatus(options, plan); status != 0 || !file)
         return status;
-    return committed(*file, options.outputPath);
+    return committed(options.language, *file, options.outputPath);
 }
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, text::Language localeLanguage)
 {
-    const RollCommand command = parseRollCommand({argv + 1, argv + argc});
+    const RollCommand command = parseRollCommand({argv + 1, argv + argc}, localeLanguage);
+    const text::Language language = command.options.language;
     OutputStream out(STDOUT_FILENO);
     switch (command.action) {
     case RollCommand::Action::Refuse: tell(command.problem); return kBadUse;
     case RollCommand::Action::ShowHelp:
-        out.write(usageText());
+        out.write(usageText(language));
         out.flush();
-        return exitStatus(out);
+        return exitStatus(language, out);
     case RollCommand::Action::ShowVersion:
         out.write("crepomante-roll " CREPOMANTE_VERSION "\n");
         out.flush();
-        return exitStatus(out);
+        return exitStatus(language, out);
     case RollCommand::Action::Roll: break;
     }
 
     const RollOptions& options = command.options;
-    CardFile cardFile{-1, options.paper, {}, options.language};
+    CardFile cardFile{-1, options.paper, {}, language};
     // A PDF goes to standard output only when that is a pipe or a file: `| lp` prints it.
     if (options.format->isCards() && options.outputPath.empty() && ::isatty(STDOUT_FILENO)) {
-        tell(roll::italian::sentenceFor(
-            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsToTerminal}));
+        tell(sentenceFor(CommandProblem{CommandProblem::Kind::CardsToTerminal}, language));
         return kBadUse;
     }
     if (options.format->isCards()) {
@@ -302,11 +307,11 @@ int run(int argc, char** argv)
         cardFile.creationTime = created.seconds;
     }
     if (const auto note = roll::unofferedNote(options.request))
-        tell(roll::italian::sentenceFor(*note));
+        tell(roll::sentenceFor(*note, language));
     if (const auto warning = roll::uncheckedCodeWarning(options.request))
-        tell(roll::italian::sentenceFor(
-            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CodeWarning,
-                                          {roll::italian::sentenceFor(*warning)}}));
+        tell(sentenceFor(
+            CommandProblem{CommandProblem::Kind::CodeWarning, {sentenceFor(*warning, language)}},
+            language));
     std::unique_ptr<FileSource> codeSource;
     std::optional<roll::CodeTextReader> codeText;
     if (options.readsCodeText()) {
@@ -324,13 +329,12 @@ int run(int argc, char** argv)
     // A --codes text tells its length only at its end: its run shows no progress.
     const std::optional<long> total = plan.size();
     ProgressLine progress(total && ProgressLine::wanted(options.outputPath.empty()),
-                          total.value_or(0));
+                          total.value_or(0), language);
     std::unique_ptr<CharacterOutput> output;
     if (options.format->isCards())
         output = std::make_unique<CardsOutput>(cardFile, options.outputPath);
     else
-        output =
-            std::make_unique<FormOutput>(*options.format, options.language, options.outputPath);
+        output = std::make_unique<FormOutput>(*options.format, options.outputPath, language);
     const int status = rollInto(*output, options, names, plan, progress);
     // The codes a text held that did not read were told, and the others written: the run did
     // not do all it was asked.
@@ -343,11 +347,13 @@ int main(int argc, char** argv)
 {
     openClosedStandardDescriptors();
     interruption::install();
-    // Written when memory has run out, so made while there is some.
-    const std::string outOfMemory = toldLine(roll::italian::sentenceFor(
-        roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::OutOfMemory}));
+    // Written when memory has run out, so made while there is some, in the language asked for.
+    const text::Language language =
+        languageAsked({argv + 1, argv + argc}).value_or(environmentLanguage());
+    const std::string outOfMemory =
+        toldLine(sentenceFor(CommandProblem{CommandProblem::Kind::OutOfMemory}, language));
     try {
-        return run(argc, argv);
+        return run(argc, argv, language);
     } catch (const std::bad_alloc&) {
         // Unwound to here, the output file was left as it was and its temporary file removed.
         std::fwrite(outOfMemory.data(), 1, outOfMemory.size(), stderr);

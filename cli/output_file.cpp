@@ -1,8 +1,8 @@
 #include "cli/output_file.h"
 
 #include "cli/interruption.h"
-#include "roll/italian/problem_text.h"
-#include "roll/italian/system_error_text.h"
+#include "cli/roller_words.h"
+#include "roll/words.h"
 #include "text/message_text.h"
 
 #include <cerrno>
@@ -340,13 +340,13 @@ bool OutputFile::commit()
     return true;
 }
 
-std::string OutputFile::problem() const
+std::string OutputFile::problem(text::Language language) const
 {
-    using Kind = roll::italian::CommandProblem::Kind;
-    const std::string reason = roll::italian::systemErrorText(error_);
+    using Kind = CommandProblem::Kind;
+    const std::string reason = roll::systemErrorText(error_, language);
     if (!refusingFolder_.empty())
-        return roll::italian::sentenceFor({Kind::FolderRefusesFile, {refusingFolder_, reason}});
-    return roll::italian::sentenceFor({Kind::OutputRefused, {path_, reason}});
+        return sentenceFor({Kind::FolderRefusesFile, {refusingFolder_, reason}}, language);
+    return sentenceFor({Kind::OutputRefused, {path_, reason}}, language);
 }
 
 bool OutputFile::fail(int error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -43,7 +45,7 @@ public:
 
     // Why the output could not be opened or put in place, for a message: FILE quoted, or the
     // folder when it is the cause, then the system's reason in Italian.
-    std::string problem() const;
+    std::string problem(text::Language language) const;
 
     // Once everything was written: syncs the file to the disk and puts it in FILE's place.
     // False, with error() set and FILE as it was, when that fails.

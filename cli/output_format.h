@@ -2,8 +2,6 @@
 
 #include "forms/named_forms.h"
 
-#include <string_view>
-
 namespace crepomante::cli {
 
 // The form that a run without --format writes.
@@ -11,8 +9,5 @@ inline const forms::NamedForm& defaultOutputFormat()
 {
     return forms::namedForms().front();
 }
-
-// What --help says of a form.
-std::string_view descriptionOf(forms::FormKind kind);
 
 }  // namespace crepomante::cli

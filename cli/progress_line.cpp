@@ -1,6 +1,7 @@
 #include "cli/progress_line.h"
 
 #include "cli/interruption.h"
+#include "cli/roller_words.h"
 
 #include <cstdio>
 #include <string>
@@ -41,9 +42,10 @@ bool ProgressLine::wanted(bool outputToStandardOutput)
            !sameFile(STDOUT_FILENO, STDERR_FILENO);
 }
 
-ProgressLine::ProgressLine(bool shown, long total)
+ProgressLine::ProgressLine(bool shown, long total, text::Language language)
     : shown_(shown)
     , total_(total)
+    , words_(rollerWords(language).progress)
     , next_(Clock::now() + kQuiet)
 {}
 
@@ -59,7 +61,8 @@ void ProgressLine::look(long count)
         return;
     next_ = now + kBetweenLines;
     const std::string text =
-        "crepomante-roll: " + std::to_string(count) + " di " + std::to_string(total_);
+        "crepomante-roll: " +
+        roll::filled(words_, {{"done", std::to_string(count)}, {"total", std::to_string(total_)}});
     std::string line = '\r' + text;
     if (text.size() < width_)
         line.append(width_ - text.size(), ' ');

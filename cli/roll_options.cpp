@@ -1,9 +1,11 @@
 #include "cli/roll_options.h"
 
 #include "cli/argument_text.h"
+#include "cli/roller_language.h"
+#include "cli/roller_words.h"
 #include "cli/text_file.h"
-#include "roll/italian/problem_text.h"
 #include "roll/names_file.h"
+#include "roll/words.h"
 #include "text/utf8.h"
 
 #include "generator/sheet_vocabulary.h"
@@ -28,89 +30,80 @@ namespace {
 enum Form : unsigned { kBatch = 1, kCodes = 2, kCodeText = 4, kEveryForm = 7 };
 
 struct OptionRow {
-    QStringList names;
-    const char* valueName;  // nullptr for a flag
-    std::string description;
+    QStringList names;  // the long name last: it keys the option's words (cli/roller_words.h)
+    bool takesValue = true;
     unsigned forms = 0;     // where the synopsis shows it; a flag alone is shown on its own line
     unsigned required = 0;  // where it is needed (shown without brackets)
     bool repeated = false;  // shown as VALUE...
 };
 
-// The forms' names, as a refused --format lists them.
-std::string formatNames()
-{
-    std::vector<std::string_view> names;
-    for (const forms::NamedForm& format : forms::namedForms())
-        names.push_back(format.name);
-    return roll::italian::alternatives(names);
-}
-
-// What --help says of --format: each form's name and description.
-std::string formatDescriptions()
-{
-    std::string text;
-    for (const forms::NamedForm& format : forms::namedForms())
-        text += std::string(text.empty() ? "" : "; ") + std::string(format.name) +
-                (format.alias.empty() ? "" : " (o " + std::string(format.alias) + ")") + ": " +
-                std::string(descriptionOf(format.kind));
-    return text;
-}
-
-// One table for the parser and the usage text, so that the two cannot drift apart.
+// One table for the parser and the usage text, so that the two cannot drift apart. --language
+// is shown among the options alone: it changes the words, not what is rolled.
 // clang-format off
-const std::array<OptionRow, 13>& optionRows()
+const std::array<OptionRow, 14>& optionRows()
 {
-    static const std::array<OptionRow, 13> rows = {{
-        {{u"clan"_s},
-         "TESTO",
-         "il clan: " + roll::italian::alternatives(kOfferedClans) +
-             "; maiuscole e minuscole si equivalgono; anche più d'uno, separati da virgole, o "
-             "tutti",
-         kEveryForm, kBatch},
-        {{u"generation"_s},
-         "TESTO",
-         "la generazione, da " + std::string(kOfferedGenerations.front()) + " a " +
-             std::string(kOfferedGenerations.back()) +
-             "; anche più d'una, separate da virgole, un intervallo come 8-10, o tutte",
-         kEveryForm, kBatch},
-        {{u"count"_s}, "N", "quanti personaggi, da 1 a " + std::to_string(roll::kMaxCount) + " (se manca: 1)",
-         kBatch},
-        {{u"seed"_s},
-         "TESTO",
-         "lo stesso testo, con le stesse opzioni, ridà gli stessi personaggi",
-         kBatch},
-        {{u"from"_s}, "N",
-         "scrive i personaggi del gruppo dall'N-esimo in poi, da 1 a " +
-             std::to_string(roll::kMaxFrom) +
-             ", gli stessi del gruppo intero con lo stesso --seed (se manca: 1)",
-         kBatch},
-        {{u"code"_s},
-         "CODICE",
-         "rifà il personaggio di quel codice; anche più d'uno, separati da virgole, e si può "
-         "ripetere; un codice senza il simbolo di controllo si legge, con un avviso",
-         kCodes, kCodes, true},
-        {{u"codes"_s},
-         "FILE",
-         "rifà i personaggi di ogni codice che il testo in FILE contiene, nell'ordine (- per "
-         "l'entrata standard)",
-         kCodeText, kCodeText},
-        {{u"names"_s},
-         "FILE",
-         "i nomi da FILE, uno per riga, invece di quelli del programma; nessuno: senza nomi né "
-         "tratti",
-         kEveryForm},
-        {{u"format"_s}, "FORMATO", formatDescriptions(), kEveryForm},
-        {{u"output"_s},
-         "FILE",
-         "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)",
-         kEveryForm},
-        {{u"paper"_s}, "CARTA", "a4 (se manca) o letter, con --format pdf", kEveryForm},
-        {{u"h"_s, u"help"_s}, nullptr, "mostra questo aiuto ed esce"},
-        {{u"v"_s, u"version"_s}, nullptr, "mostra la versione ed esce"},
+    static const std::array<OptionRow, 14> rows = {{
+        {{u"clan"_s}, true, kEveryForm, kBatch},
+        {{u"generation"_s}, true, kEveryForm, kBatch},
+        {{u"count"_s}, true, kBatch},
+        {{u"seed"_s}, true, kBatch},
+        {{u"from"_s}, true, kBatch},
+        {{u"code"_s}, true, kCodes, kCodes, true},
+        {{u"codes"_s}, true, kCodeText, kCodeText},
+        {{u"names"_s}, true, kEveryForm},
+        {{u"format"_s}, true, kEveryForm},
+        {{u"output"_s}, true, kEveryForm},
+        {{u"paper"_s}, true, kEveryForm},
+        {{u"language"_s}, true},
+        {{u"h"_s, u"help"_s}, false},
+        {{u"v"_s, u"version"_s}, false},
     }};
     return rows;
 }
 // clang-format on
+
+std::string_view valueNameOf(const OptionRow& row, text::Language language)
+{
+    const OptionWords* words = optionWords(language, argumentBytes(row.names.back()));
+    return words ? words->value : std::string_view();
+}
+
+// The forms' names, as a refused --format lists them.
+std::string formatNames(text::Language language)
+{
+    std::vector<std::string_view> names;
+    for (const forms::NamedForm& format : forms::namedForms())
+        names.push_back(format.name);
+    return roll::alternatives(language, names);
+}
+
+// What --help says of --format: each form's name and description.
+std::string formatDescriptions(text::Language language)
+{
+    const RollerWords& words = rollerWords(language);
+    std::string text;
+    for (const forms::NamedForm& format : forms::namedForms())
+        text += std::string(text.empty() ? "" : words.formSeparator) +
+                roll::filled(format.alias.empty() ? words.form : words.formWithAlias,
+                             {{"name", std::string(format.name)},
+                              {"alias", std::string(format.alias)},
+                              {"description", std::string(descriptionOf(language, format.kind))}});
+    return text;
+}
+
+// What --help says of an option, its facts filled from the constants they describe.
+std::string descriptionOf(const OptionRow& row, text::Language language)
+{
+    const OptionWords* words = optionWords(language, argumentBytes(row.names.back()));
+    if (!words)
+        return {};
+    return roll::filled(words->description, {{"clans", roll::alternatives(language, kOfferedClans)},
+                                             {"first", std::string(kOfferedGenerations.front())},
+                                             {"last", std::string(kOfferedGenerations.back())},
+                                             {"limit", std::to_string(roll::kMaxCount)},
+                                             {"furthest", std::to_string(roll::kMaxFrom)},
+                                             {"forms", formatDescriptions(language)}});
+}
 
 // A description cut at blanks into lines that end before the 80th column, each after the first
 // indented to the description column.
@@ -141,17 +134,18 @@ std::string dashed(const QString& name)
     return (name.size() == 1 ? "-" : "--") + argumentBytes(name);
 }
 
-using Command = roll::italian::CommandProblem::Kind;
+using Command = CommandProblem::Kind;
 
-std::string sentence(Command kind, std::vector<std::string> texts = {})
+std::string sentence(text::Language language, Command kind, std::vector<std::string> texts = {})
 {
-    return roll::italian::sentenceFor(roll::italian::CommandProblem{kind, std::move(texts)});
+    return sentenceFor(CommandProblem{kind, std::move(texts)}, language);
 }
 
-RollCommand refuse(std::string problem)
+RollCommand refuse(text::Language language, std::string problem)
 {
     RollCommand command;
     command.action = RollCommand::Action::Refuse;
+    command.options.language = language;
     command.problem = std::move(problem);
     return command;
 }
@@ -159,26 +153,27 @@ RollCommand refuse(std::string problem)
 // Why parse() failed, in the program's own words. The parser reports an unknown option by name;
 // its other two failures, a value option with nothing after it and a value given to a flag, are
 // told apart from the arguments themselves.
-std::string parseProblem(const QCommandLineParser& parser, const QStringList& arguments)
+std::string parseProblem(const QCommandLineParser& parser, const QStringList& arguments,
+                         text::Language language)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         std::vector<std::string> names;
         for (const QString& name : unknown)
             names.push_back(dashed(name));
-        return sentence(Command::UnknownOptions, std::move(names));
+        return sentence(language, Command::UnknownOptions, std::move(names));
     }
     for (const OptionRow& row : optionRows()) {
         for (const QString& name : row.names) {
             const QString spelled = QString::fromStdString(dashed(name));
-            if (row.valueName && !arguments.isEmpty() && arguments.last() == spelled)
-                return sentence(Command::MissingValue, {dashed(name)});
+            if (row.takesValue && !arguments.isEmpty() && arguments.last() == spelled)
+                return sentence(language, Command::MissingValue, {dashed(name)});
             const auto givesValue = [&](const QString& a) { return a.startsWith(spelled + u'='); };
-            if (!row.valueName && std::ranges::any_of(arguments, givesValue))
-                return sentence(Command::ValueRefused, {dashed(name)});
+            if (!row.takesValue && std::ranges::any_of(arguments, givesValue))
+                return sentence(language, Command::ValueRefused, {dashed(name)});
         }
     }
-    return sentence(Command::UnreadableCommandLine, {argumentBytes(parser.errorText())});
+    return sentence(language, Command::UnreadableCommandLine, {argumentBytes(parser.errorText())});
 }
 
 std::string valueOf(const QCommandLineParser& parser, const QString& name)
@@ -208,13 +203,14 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         const std::string text = valueOf(parser, u"format"_s);
         const forms::NamedForm* format = forms::formNamed(text);
         if (!format)
-            return sentence(Command::UnknownFormat, {text, formatNames()});
+            return sentence(options.language, Command::UnknownFormat,
+                            {text, formatNames(options.language)});
         options.format = format;
     }
     if (parser.isSet(u"output"_s)) {
         options.outputPath = valueOf(parser, u"output"_s);
         if (options.outputPath.empty())
-            return sentence(Command::OutputWithoutName);
+            return sentence(options.language, Command::OutputWithoutName);
         // As most tools read it; a file of that name is ./-.
         if (options.outputPath == "-")
             options.outputPath.clear();
@@ -224,9 +220,9 @@ std::string readOutput(const QCommandLineParser& parser, RollOptions& options)
         if (text == "letter")
             options.paper = Paper::Letter;
         else if (text != "a4")
-            return sentence(Command::UnknownPaper, {text});
+            return sentence(options.language, Command::UnknownPaper, {text});
         if (!options.format->isCards())
-            return sentence(Command::PaperWithoutCards);
+            return sentence(options.language, Command::PaperWithoutCards);
     }
     return {};
 }
@@ -244,12 +240,12 @@ std::string readRequest(const QCommandLineParser& parser, RollOptions& options)
     texts.codeText = parser.isSet(u"codes"_s);
     roll::Outcome<roll::RollRequest> request = roll::readRequest(texts);
     if (!request)
-        return roll::italian::sentenceFor(request.problem());
+        return sentenceFor(request.problem(), options.language);
     options.request = std::move(*request);
     if (texts.codeText) {
         options.codesPath = valueOf(parser, u"codes"_s);
         if (options.codesPath.empty())
-            return sentence(Command::CodesWithoutFile);
+            return sentence(options.language, Command::CodesWithoutFile);
     }
     return {};
 }
@@ -266,9 +262,10 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
         return {};
     }
     if (path == "-" && options.readsCodeText() && options.codesPath == "-")
-        return sentence(Command::BothFromStandardInput);
+        return sentence(options.language, Command::BothFromStandardInput);
     const auto refused = [&](const roll::Problem& problem) {
-        return sentence(Command::NamesFileRefused, {path, roll::italian::sentenceFor(problem)});
+        return sentence(options.language, Command::NamesFileRefused,
+                        {path, sentenceFor(problem, options.language)});
     };
     // One byte past the limit is enough to tell that the file is too large.
     const FileText file = readFileText(path, roll::kMaxNamesBytes + 1);
@@ -285,7 +282,8 @@ std::string readNames(const QCommandLineParser& parser, RollOptions& options)
 
 }  // namespace
 
-RollCommand parseRollCommand(const std::vector<std::string>& arguments)
+RollCommand parseRollCommand(const std::vector<std::string>& arguments,
+                             text::Language localeLanguage)
 {
     QStringList texts{u"crepomante-roll"_s};
     for (const std::string& argument : arguments)
@@ -294,15 +292,18 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
     QCommandLineParser parser;
     for (const OptionRow& row : optionRows()) {
         QCommandLineOption option(row.names);
-        if (row.valueName)
-            option.setValueName(QString::fromUtf8(row.valueName));
+        if (row.takesValue)
+            option.setValueName(QString::fromUtf8(valueNameOf(row, localeLanguage)));
         parser.addOption(option);
     }
 
+    const text::Language asked = languageAsked(arguments).value_or(localeLanguage);
     if (!parser.parse(texts))
-        return refuse(parseProblem(parser, texts.mid(1)));
+        return refuse(asked, parseProblem(parser, texts.mid(1), asked));
 
     RollCommand command;
+    RollOptions& options = command.options;
+    options.language = asked;
     if (parser.isSet(u"help"_s)) {
         command.action = RollCommand::Action::ShowHelp;
         return command;
@@ -311,17 +312,24 @@ RollCommand parseRollCommand(const std::vector<std::string>& arguments)
         command.action = RollCommand::Action::ShowVersion;
         return command;
     }
+    if (parser.isSet(u"language"_s)) {
+        const std::string name = valueOf(parser, u"language"_s);
+        const std::optional<text::Language> named = languageNamed(name);
+        if (!named)
+            return refuse(asked, sentence(asked, Command::UnknownLanguage, {name}));
+        options.language = *named;
+    }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
-        return refuse(sentence(Command::StrayArgument, {argumentBytes(stray.first())}));
+        return refuse(options.language, sentence(options.language, Command::StrayArgument,
+                                                 {argumentBytes(stray.first())}));
 
-    RollOptions& options = command.options;
     std::string problem = readOutput(parser, options);
     if (problem.empty())
         problem = readRequest(parser, options);
     if (problem.empty())
         problem = readNames(parser, options);
     if (!problem.empty())
-        return refuse(std::move(problem));
+        return refuse(options.language, std::move(problem));
     return command;
 }
 
@@ -329,7 +337,7 @@ namespace {
 
 // One form of the synopsis: the program's name, then the options that form needs and those it
 // takes, each in the table's order, cut before the 80th column and carried on under the first.
-std::string synopsisLine(std::string_view opening, Form form)
+std::string synopsisLine(std::string_view opening, Form form, text::Language language)
 {
     constexpr std::size_t kLastColumn = 79;
     const std::string program = std::string(opening) + "crepomante-roll ";
@@ -339,8 +347,8 @@ std::string synopsisLine(std::string_view opening, Form form)
             if (!(row.forms & form) || ((row.required & form) != 0) != needed)
                 continue;
             std::string item = dashed(row.names.back());
-            if (row.valueName)
-                item += std::string(" ") + row.valueName + (row.repeated ? "..." : "");
+            if (row.takesValue)
+                item += " " + std::string(valueNameOf(row, language)) + (row.repeated ? "..." : "");
             items.push_back(needed ? item : "[" + item + "]");
         }
     }
@@ -362,54 +370,39 @@ std::string synopsisLine(std::string_view opening, Form form)
 
 }  // namespace
 
-std::string usageText()
+std::string usageText(text::Language language)
 {
     constexpr std::size_t kDescriptionColumn = 22;
-    std::string text = synopsisLine("Uso: ", kBatch) + synopsisLine("     ", kCodes) +
-                       synopsisLine("     ", kCodeText);
+    const RollerWords& words = rollerWords(language);
+    // The forms after the first start under it: "Uso: " or "Usage: " is blanks there.
+    const std::string under(text::codePointCount(words.usage), ' ');
+    std::string text = synopsisLine(words.usage, kBatch, language) +
+                       synopsisLine(under, kCodes, language) +
+                       synopsisLine(under, kCodeText, language);
     // A flag is a form of its own: -h | --help.
     for (const OptionRow& row : optionRows()) {
-        if (row.valueName)
+        if (row.takesValue)
             continue;
         std::string names;
         for (const QString& name : row.names)
             names += (names.empty() ? "" : " | ") + dashed(name);
-        text += "     crepomante-roll " + names + '\n';
+        text.append(under).append("crepomante-roll ").append(names).append("\n");
     }
-    text += "\n"
-            "Tira a sorte personaggi non giocanti per il gioco di ruolo dei vampiri, ognuno\n"
-            "su una scheda nuova, come alla prima apertura della scheda nel programma.\n"
-            "\n"
-            "Opzioni:\n";
+    text += "\n" + std::string(words.summary) + "\n" + std::string(words.optionsHeading) + "\n";
     for (const OptionRow& row : optionRows()) {
         std::string line = "  ";
         for (const QString& name : row.names)
             line += (line.size() > 2 ? ", " : "") + dashed(name);
-        if (row.valueName)
-            line += std::string(" ") + row.valueName;
-        line.resize(kDescriptionColumn, ' ');
-        text += line + wrapped(row.description, kDescriptionColumn) + '\n';
+        if (row.takesValue)
+            line += " " + std::string(valueNameOf(row, language));
+        // A name too long for its column puts the description under it, on a line of its own.
+        if (line.size() + 2 > kDescriptionColumn)
+            line += '\n' + std::string(kDescriptionColumn, ' ');
+        else
+            line.resize(kDescriptionColumn, ' ');
+        text += line + wrapped(descriptionOf(row, language), kDescriptionColumn) + '\n';
     }
-    text += "\n"
-            "--clan e --generation si possono ripetere: ogni personaggio prende uno dei\n"
-            "valori dati, a caso. Ogni personaggio ha un codice, scritto con la sua scheda,\n"
-            "che lo rifà uguale con --code; un clan o una generazione fuori elenco va\n"
-            "ridato con --clan o --generation accanto al codice.\n"
-            "\n"
-            "Ogni personaggio ha anche un nome e un tratto (atteggiamento e desiderio) che\n"
-            "vengono dal suo codice: lo stesso codice ridà lo stesso nome, anche con\n"
-            "--names, purché il file dei nomi sia lo stesso. --codes trova i codici in\n"
-            "qualunque testo, come le schede salvate in Markdown, CSV, JSON o testo, o un\n"
-            "elenco scritto a mano, e di ognuno tiene il nome e il tratto scritti accanto,\n"
-            "anche se corretti a mano; un codice che non si legge è detto con la sua riga e\n"
-            "saltato.\n"
-            "\n"
-            "Un clan o una generazione fuori da questi elenchi è accettato, ma le schede\n"
-            "possono restare in parte vuote. Stato d'uscita: 0 riuscito, 1 scrittura non\n"
-            "riuscita, 2 riga di comando errata, file dei nomi o testo dei codici che non\n"
-            "vanno, anche quando solo qualche codice del testo non si legge e gli altri\n"
-            "sono scritti.\n";
-    return text;
+    return text + "\n" + std::string(words.closing);
 }
 
 }  // namespace crepomante::cli

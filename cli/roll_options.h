@@ -33,18 +33,21 @@ struct RollOptions {
 struct RollCommand {
     enum class Action { Roll, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Roll;
-    RollOptions options;  // for Roll
-    std::string problem;  // for Refuse: what is wrong, one line without its end
+    RollOptions options;  // for Roll; its language for every action
+    std::string problem;  // for Refuse: what is wrong, one line without its end, in that language
 };
 
-// Reads the arguments that follow the program name. Help and version win over everything else.
-// It refuses an option the parser cannot read, any positional argument, an unknown format or
-// paper, options that do not go together, what roll::readRequest refuses, and a --names file that
-// does not read (roll/names_file.h). It reads the --names file, but not the --codes text, which
+// Reads the arguments that follow the program name, in the language that --language names, else
+// the locale's (cli/roller_language.h): that language words its refusals and the run's messages.
+// Help and version win over everything else. It refuses an unknown --language, an option the
+// parser cannot read, any positional argument, an unknown format or paper, options that do not go
+// together, what roll::readRequest refuses, and a --names file that does not read
+// (roll/names_file.h). It reads the --names file, but not the --codes text, which
 // the run reads as it goes.
-RollCommand parseRollCommand(const std::vector<std::string>& arguments);
+RollCommand parseRollCommand(const std::vector<std::string>& arguments,
+                             text::Language localeLanguage = text::Language::Italian);
 
 // The text that --help prints, ending in a line end.
-std::string usageText();
+std::string usageText(text::Language language = text::Language::Italian);
 
 }  // namespace crepomante::cli

@@ -77,6 +77,17 @@ struct CodeFault {
     unsigned number = 0;
 };
 
+// Every fault a reading can give (None is none), in the enum's order, for the words' table
+// tests. A fault added above is added here too.
+inline constexpr std::array kCodeFaultKinds = {
+    CodeFault::Kind::ForeignCharacter,  CodeFault::Kind::FirstAboveF,
+    CodeFault::Kind::CheckSymbolInside, CodeFault::Kind::SymbolLeftOut,
+    CodeFault::Kind::WrongLength,       CodeFault::Kind::CheckMismatch,
+    CodeFault::Kind::UnusedGeneration,
+};
+static_assert(static_cast<std::size_t>(CodeFault::Kind::UnusedGeneration) == kCodeFaultKinds.size(),
+              "every fault is listed");
+
 struct CodeReading {
     std::optional<CharacterCode> code;
     CodeFault fault;       // when there is no code

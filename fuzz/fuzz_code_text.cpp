@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cli/roller_words.h"
 #include "codes/character_code.h"
 #include "fuzz/fuzz_check.h"
 #include "roll/code_text_reader.h"
-#include "roll/italian/problem_text.h"
 
 namespace crepomante::fuzz {
 namespace {
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     PieceSource source({reinterpret_cast<const char*>(bytes) + 1, size - 1}, piece);
     long told = 0;
     roll::CodeTextReader reader(source, [&](const roll::Problem& problem) {
-        require(!roll::italian::sentenceFor(problem).empty(), "a told code has its sentence");
+        for (const text::Language language : {text::Language::Italian, text::Language::English})
+            require(!cli::sentenceFor(problem, language).empty(), "a told code has its sentence");
         ++told;
     });
     long lastLine = 0;
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     require(reader.passedOver() <= told || told == 0, "every code passed over is told");
     if (reader.problem())
-        require(!roll::italian::sentenceFor(*reader.problem()).empty(),
-                "a problem has its sentence");
+        for (const text::Language language : {text::Language::Italian, text::Language::English})
+            require(!cli::sentenceFor(*reader.problem(), language).empty(),
+                    "a problem has its sentence");
     return 0;
 }

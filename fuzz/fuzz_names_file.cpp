@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "roll/italian/problem_text.h"
 #include "roll/names_file.h"
+#include "roll/words.h"
 #include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     const roll::Outcome<std::vector<std::string>> names = roll::namesOf(text);
     if (!names) {
-        require(!roll::italian::sentenceFor(names.problem()).empty(), "a problem has its sentence");
+        for (const text::Language language : {text::Language::Italian, text::Language::English})
+            require(!roll::sentenceFor(names.problem(), language, {}).empty(),
+                    "a problem has its sentence");
         return 0;
     }
     require(!names->empty(), "a file that reads holds a name");

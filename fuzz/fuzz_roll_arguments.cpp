@@ -23,9 +23,9 @@
 #include "forms/sheet_text.h"
 #include "fuzz/fuzz_check.h"
 #include "generator/character_sheet.h"
-#include "roll/italian/problem_text.h"
 #include "roll/roll_plan.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 
 namespace crepomante::fuzz {
 namespace {
@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                         read.code,
                     "a code that reads is the code its grouped form reads as", argument);
         } else {
-            const std::string problem = roll::italian::sentenceFor(read.fault);
+            const std::string problem = roll::sentenceFor(read.fault, text::Language::English);
             require(!problem.empty() && isPlainLine(problem),
                     "a code that does not read says why in one plain line", problem);
         }
@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         require(!batch || (!batch->clans.empty() && !batch->generations.empty()),
                 "a batch has settings to pick from");
         if (const auto note = roll::unofferedNote(options.request)) {
-            const std::string line = roll::italian::sentenceFor(*note);
+            const std::string line = roll::sentenceFor(*note, options.language);
             require(isPlainLine(line), "the settings note is one plain line", line);
         }
         rollSome(options);

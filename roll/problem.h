@@ -2,6 +2,7 @@
 
 #include "codes/character_code.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <variant>
@@ -61,6 +62,37 @@ struct Problem {
     std::vector<Problem> lines{};  // the first few of a text's faulty lines
     long count = 0;                // how many lines are faulty in all
 };
+
+// Every kind of problem, in the enum's order: the words' table tests walk them all, in every
+// language and front end. A kind added above is added here too.
+inline constexpr std::array kProblemKinds = {
+    Problem::Kind::MissingSetting,
+    Problem::Kind::BadCount,
+    Problem::Kind::BadFrom,
+    Problem::Kind::BadCode,
+    Problem::Kind::CodesWithCodeText,
+    Problem::Kind::CodesWithBatchSetting,
+    Problem::Kind::CodesWithManyTexts,
+    Problem::Kind::TextBesideCompleteCode,
+    Problem::Kind::CodePartWithoutText,
+    Problem::Kind::CodePartTextOffered,
+    Problem::Kind::CodeTextTextOffered,
+    Problem::Kind::CodeTextUnreadable,
+    Problem::Kind::CodeTextReadFailedAtStart,
+    Problem::Kind::CodeTextReadFailed,
+    Problem::Kind::NoCodeInText,
+    Problem::Kind::CodeTextIsPdf,
+    Problem::Kind::UncheckedCode,
+    Problem::Kind::NamesUnreadable,
+    Problem::Kind::NamesTooLarge,
+    Problem::Kind::NameTooLong,
+    Problem::Kind::NameNotUtf8,
+    Problem::Kind::FaultyNameLines,
+    Problem::Kind::NoNames,
+};
+static_assert(kProblemKinds.back() == Problem::Kind::NoNames &&
+                  static_cast<std::size_t>(Problem::Kind::NoNames) + 1 == kProblemKinds.size(),
+              "every kind is listed");
 
 // A value, or the problem why there is none.
 template <typename Value>

@@ -1,7 +1,7 @@
 // The page's entry: what its script calls, over the roller's own rules (roll/) and forms (forms/).
 // The script writes each input's UTF-8 bytes into a slot, calls one roll, and reads the results
-// back. Every sentence the page shows is the roller's (roll/italian/), but for the few that name
-// the roller's options, which the page words after its own fields.
+// back. The page words what it shows from the shared words (roll/words.h), but for the few that
+// name the roller's options, which it words after its own fields (web/page_words.h).
 #include "codes/character_code.h"
 #include "codes/persona_roll.h"
 #include "codes/seeded_roll.h"
@@ -11,15 +11,16 @@
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
 #include "roll/code_text_reader.h"
-#include "roll/italian/problem_text.h"
 #include "roll/names_file.h"
 #include "roll/roll_plan.h"
 #include "roll/roll_request.h"
 #include "roll/setting_values.h"
 #include "roll/text_source.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 #include "text/blanks.h"
 #include "text/message_text.h"
+#include "web/page_words.h"
 
 #include <algorithm>
 #include <array>
@@ -76,46 +77,18 @@ static_assert(!kPartNames.back().empty(), "every part is named");
 // A notes text is held whole by the page: no larger than a names file.
 constexpr std::size_t kMaxNotesBytes = roll::kMaxNamesBytes;
 
-// The page's own words, where the roller's name its command line.
-constexpr std::string_view kNoClan =
-    "manca il clan: scrivine uno, più d'uno separati da virgole, o tutti";
-constexpr std::string_view kNoGeneration =
-    "manca la generazione: scrivine una, più d'una separate da virgole, un intervallo o tutte";
-constexpr std::string_view kBadCount = "Quanti vuole un numero intero da 1 a {limite}, non {testo}";
-constexpr std::string_view kBadFrom =
-    "la serata riprende da un personaggio da 1 a {limite}, non {testo}";
-constexpr std::string_view kClanWithoutText =
-    "il codice {codice} ha il suo clan fuori elenco: scrivi il suo testo in Clan";
-constexpr std::string_view kGenerationWithoutText =
-    "il codice {codice} ha la sua generazione fuori elenco: scrivi il suo testo in Generazione";
-constexpr std::string_view kNoCode =
-    "manca il codice: scrivine uno, o più d'uno separati da virgole";
-constexpr std::string_view kLine = "riga {riga}: ";
-constexpr std::string_view kFromNotes = "Dalle note: {motivo}";
-constexpr std::string_view kFromNotesWarning = "Dalle note, attenzione: {motivo}";
-constexpr std::string_view kNotesTooLarge = "il testo supera i {limite} MiB";
-constexpr std::string_view kNames = "Nomi {testo}: {motivo}";
-constexpr std::string_view kNoNamesFile = "Nomi: scegli il file dei nomi";
+using roll::filled;
 
-using roll::italian::filled;
+text::Language language();
+
+const web::PageWords& words()
+{
+    return web::pageWords(language());
+}
 
 std::string sentenceFor(const roll::Problem& problem, long most)
 {
-    using Kind = roll::Problem::Kind;
-    const bool clan = problem.setting == roll::Setting::Clan;
-    switch (problem.kind) {
-    case Kind::MissingSetting: return std::string(clan ? kNoClan : kNoGeneration);
-    case Kind::BadCount:
-        return filled(kBadCount, {{"limite", std::to_string(most)},
-                                  {"testo", text::quotedForMessage(problem.text)}});
-    case Kind::BadFrom:
-        return filled(kBadFrom, {{"limite", std::to_string(roll::kMaxFrom)},
-                                 {"testo", text::quotedForMessage(problem.text)}});
-    case Kind::CodePartWithoutText:
-        return (problem.line > 0 ? filled(kLine, {{"riga", std::to_string(problem.line)}}) : "") +
-               filled(clan ? kClanWithoutText : kGenerationWithoutText, {{"codice", problem.code}});
-    default: return roll::italian::sentenceFor(problem);
-    }
+    return web::sentenceFor(problem, language(), most);
 }
 
 // The field whose input a problem is about: a setting's, the codes', the notes' or the names
@@ -158,17 +131,18 @@ std::string_view slot(Slot which);
 // name holds is taken for a fact's place.
 std::string namesSentence(const std::string& reason)
 {
-    return filled(kNames,
-                  {{"motivo", reason}, {"testo", text::quotedForMessage(slot(kNamesFileName))}});
+    return filled(words().names,
+                  {{"reason", reason}, {"text", text::quotedForMessage(slot(kNamesFileName))}});
 }
 
 struct Page {
     std::array<std::string, kSlots> slots;
     std::array<std::string, kParts> parts;
     Names names = Names::BuiltIn;
-    std::vector<std::string> fullNames;  // the names file's, when it read
-    std::string namesProblem;            // why it did not, when it did not
-    codes::NameSource nameSource;        // over fullNames, made once for every roll
+    std::vector<std::string> fullNames;                 // the names file's, when it read
+    std::string namesProblem;                           // why it did not, when it did not
+    codes::NameSource nameSource;                       // over fullNames, made once for every roll
+    text::Language language = text::Language::Italian;  // of every sentence shown
 };
 
 Page& page()
@@ -180,6 +154,11 @@ Page& page()
 std::string_view slot(Slot which)
 {
     return page().slots[which];
+}
+
+text::Language language()
+{
+    return page().language;
 }
 
 int refuse(std::string sentence, Slot field)
@@ -217,11 +196,10 @@ std::vector<std::string_view> offeredFormNames()
 
 int unknownForm()
 {
-    return refuse(
-        roll::italian::sentenceFor(roll::italian::CommandProblem{
-            roll::italian::CommandProblem::Kind::UnknownFormat,
-            {std::string(slot(kFormat)), roll::italian::alternatives(offeredFormNames())}}),
-        kFormat);
+    return refuse(filled(words().unknownForm,
+                         {{"text", text::quotedForMessage(slot(kFormat))},
+                          {"list", roll::alternatives(language(), offeredFormNames())}}),
+                  kFormat);
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
@@ -276,7 +254,7 @@ int shown(Run run, const roll::RollRequest& request, bool codes, std::string tol
     std::array<std::string, kParts>& parts = page().parts;
     parts = {};
     if (const std::optional<roll::UnofferedNote> note = roll::unofferedNote(request))
-        parts[kNote] = roll::italian::sentenceFor(*note);
+        parts[kNote] = roll::sentenceFor(*note, language());
     if (codes)
         parts[kUsed] = std::string(run.clansUsed.empty() ? "" : "c") +
                        (run.generationsUsed.empty() ? "" : "g") + (run.notedNames ? "n" : "");
@@ -371,19 +349,25 @@ PAGE_EXPORT int crepomante_use_names(int kind)
     if (p.names != Names::File)
         return 0;
     if (slot(kNamesFileName).empty()) {
-        p.namesProblem = kNoNamesFile;
+        p.namesProblem = words().noNamesFile;
         return refuse(p.namesProblem, kNamesFile);
     }
     roll::Outcome<std::vector<std::string>> names = roll::namesOf(slot(kNamesFile));
     p.slots[kNamesFile].clear();
     p.slots[kNamesFile].shrink_to_fit();
     if (!names) {
-        p.namesProblem = namesSentence(roll::italian::sentenceFor(names.problem()));
+        p.namesProblem = namesSentence(sentenceFor(names.problem(), 0));
         return refuse(p.namesProblem, kNamesFile);
     }
     p.fullNames = std::move(*names);
     p.nameSource = codes::NameSource(codes::NameSource::Kind::FullNames, p.fullNames);
     return 0;
+}
+
+// The language of every sentence the page shows from now on: 0 Italian, 1 English.
+PAGE_EXPORT void crepomante_use_language(int which)
+{
+    page().language = which == 1 ? text::Language::English : text::Language::Italian;
 }
 
 // A names file (0) or a notes text (1) too large to be read at all, as the page tells it.
@@ -395,12 +379,12 @@ PAGE_EXPORT int crepomante_refuse_too_large(int what)
         p.nameSource = codes::NameSource(codes::NameSource::Kind::BuiltIn);
         p.fullNames.clear();
         p.namesProblem = namesSentence(
-            roll::italian::sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}));
+            sentenceFor(roll::Problem{.kind = roll::Problem::Kind::NamesTooLarge}, 0));
         return refuse(p.namesProblem, kNamesFile);
     }
-    return refuse(filled(kFromNotes,
-                         {{"motivo", filled(kNotesTooLarge,
-                                            {{"limite", std::to_string(kMaxNotesBytes >> 20)}})}}),
+    return refuse(filled(words().fromNotes,
+                         {{"reason", filled(words().notesTooLarge,
+                                            {{"limit", std::to_string(kMaxNotesBytes >> 20)}})}}),
                   kNotes);
 }
 
@@ -474,7 +458,7 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         list.codes.push_back(*read.code);
     }
     if (list.codes.empty())
-        return refuse(told.empty() ? std::string(kNoCode) : std::move(told), kCodes);
+        return refuse(told.empty() ? std::string(words().noCode) : std::move(told), kCodes);
     for (const codes::CharacterCode& code : list.codes) {
         for (const roll::Setting setting : {roll::Setting::Clan, roll::Setting::Generation}) {
             const bool unoffered = setting == roll::Setting::Clan
@@ -512,15 +496,16 @@ PAGE_EXPORT int crepomante_roll_notes(int withCards)
     roll::StringSource source(slot(kNotes));
     roll::CodeTextReader reader(source, [&](const roll::Problem& problem) {
         const bool warning = problem.kind == roll::Problem::Kind::UncheckedCode;
-        told += (told.empty() ? "" : "\n") + filled(warning ? kFromNotesWarning : kFromNotes,
-                                                    {{"motivo", sentenceFor(problem, 0)}});
+        told += (told.empty() ? "" : "\n") +
+                filled(warning ? words().fromNotesWarning : words().fromNotes,
+                       {{"reason", sentenceFor(problem, 0)}});
     });
     const roll::RollRequest request{
         roll::CodeText{notesText(roll::Setting::Clan), notesText(roll::Setting::Generation)}};
     roll::RollPlan plan(request, 0, page().nameSource, &reader);
     Run run;
     if (!rollPlan(plan, *form, withCards != 0, run))
-        return refuse(filled(kFromNotes, {{"motivo", sentenceFor(*plan.problem(), 0)}}),
+        return refuse(filled(words().fromNotes, {{"reason", sentenceFor(*plan.problem(), 0)}}),
                       fieldOf(*plan.problem()));
     // Notes whose every code was passed over give no roster: what was told is the refusal.
     if (run.characters == 0)

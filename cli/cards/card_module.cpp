@@ -1,8 +1,8 @@
 // The entry of the card module: the one symbol the roller looks up when cards are asked for.
 #include "cli/card_module.h"
 
+#include "cli/roller_words.h"
 #include "pdf_card_document.h"
-#include "roll/italian/problem_text.h"
 
 #include <QtGlobal>
 
@@ -24,8 +24,10 @@ extern "C" Q_DECL_EXPORT CardDocument* crepomante_open_card_document(const CardF
         problem.clear();
         return nullptr;
     } catch (const std::exception& error) {
-        problem = crepomante::roll::italian::sentenceFor(crepomante::roll::italian::CommandProblem{
-            crepomante::roll::italian::CommandProblem::Kind::CardsCannotBeWritten, {error.what()}});
+        using crepomante::cli::CommandProblem;
+        problem = crepomante::cli::sentenceFor(
+            CommandProblem{CommandProblem::Kind::CardsCannotBeWritten, {error.what()}},
+            file.language);
         return nullptr;
     }
 }

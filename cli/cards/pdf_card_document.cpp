@@ -1,5 +1,5 @@
 #include "pdf_card_document.h"
-#include "roll/italian/problem_text.h"
+#include "cli/roller_words.h"
 
 #include "forms/english_words.h"
 #include "generator/character_sheet.h"
@@ -84,8 +84,8 @@ std::unique_ptr<CardDocument> PdfCardDocument::open(const CardFile& file, std::s
         ApplicationArguments& arguments = applicationArguments();
         document->ownApplication_ = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        problem = roll::italian::sentenceFor(
-            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsNeedWidgets});
+        problem =
+            sentenceFor(CommandProblem{CommandProblem::Kind::CardsNeedWidgets}, file.language);
         return nullptr;
     }
     if (!document->begin(file, problem))
@@ -131,8 +131,8 @@ bool PdfCardDocument::begin(const CardFile& file, std::string& problem)
     writer_->setTitle(QStringLiteral("Crepomante"));
     writer_->setCreator(QStringLiteral("crepomante-roll"));
     if (!painter_.begin(writer_.get())) {
-        problem = roll::italian::sentenceFor(
-            roll::italian::CommandProblem{roll::italian::CommandProblem::Kind::CardsCannotBegin});
+        problem =
+            sentenceFor(CommandProblem{CommandProblem::Kind::CardsCannotBegin}, file.language);
         return false;
     }
     page_.emplace(QSize(writer_->width(), writer_->height()), layout_->size() * kUnitsPerPixel);

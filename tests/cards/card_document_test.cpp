@@ -353,10 +353,12 @@ protected:
         std::optional<CardPlaces> places;
     };
 
-    Read writeOne(const NpcPersona& persona)
+    // A sheet rolled as the desktop program rolls it takes entropy at its seedless reseeds: one
+    // rolled again is another sheet, so a test that reads the card's sheet passes it in.
+    Read writeOne(const NpcPersona& persona, const CharacterSheet& sheet = rolledSheets(1).front())
     {
         Read card;
-        const std::string pdf = write(rolledSheets(1), {persona});
+        const std::string pdf = write({sheet}, {persona});
         card.words = readWords(pdf);
         card.ink.emplace(pdf, 1);
         const std::vector<Box> cuts = card.ink->cutRectangles();
@@ -619,7 +621,9 @@ TEST_F(OneCard, WithoutANameTheNomeLineStaysBlankAndTheStripHoldsTheCodeAlone)
 TEST_F(OneCard, InEnglishEveryCaptionAndDisciplineIsEnglish)
 {
     language_ = text::Language::English;
-    const Read card = writeOne({"Giulia Esposito", "speaks in a whisper", "looks for a brother"});
+    const CharacterSheet sheet = rolledSheets(1).front();
+    const Read card =
+        writeOne({"Giulia Esposito", "speaks in a whisper", "looks for a brother"}, sheet);
     std::set<std::string> shown;
     for (const Word& word : card.words)
         shown.insert(word.text);
@@ -629,8 +633,7 @@ TEST_F(OneCard, InEnglishEveryCaptionAndDisciplineIsEnglish)
           "BP",     "Left",  "Firearms",   "Melee", "Empathy", "Investigation", "Stealth",
           "Occult", "Dodge", "Alertness",  "Brawl", "Manner:", "Want:",         "Code:"})
         EXPECT_TRUE(shown.count(english)) << english;
-    const std::vector<CharacterSheet> sheets = rolledSheets(1);
-    for (const std::string& discipline : sheets.front().Labeld1)
+    for (const std::string& discipline : sheet.Labeld1)
         for (const std::string& word : wordsIn(std::string(forms::englishOf(discipline))))
             EXPECT_TRUE(shown.count(word)) << word;
 

@@ -445,32 +445,69 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     }
 }
 
-TEST(RollerHelp, TheManualPageListsWhatHelpLists)
+// A manual page beside the --help of the same language, and the headings that the two open
+// their parts with.
+struct Manual {
+    const char* name;
+    LocaleVariables locale;
+    const char* page;
+    const char* usage;  // what opens --help's synopsis
+    const char* options;
+    const char* synopsisSection;
+    const char* descriptionSection;
+    const char* optionsSection;
+};
+
+class RollerManual : public testing::TestWithParam<Manual> {};
+
+TEST_P(RollerManual, TheManualPageListsWhatHelpLists)
 {
-    const std::string help = runRoller({"--help"}).out;
-    const std::string page = contentsOf(CREPOMANTE_MAN_PAGE);
+    const Manual& manual = GetParam();
+    const std::string help = runRollerInLocale(manual.locale, {"--help"}).out;
+    const std::string page = contentsOf(manual.page);
     ASSERT_FALSE(page.empty());
+    ASSERT_EQ(help.rfind(manual.usage, 0), 0u) << help;
 
     // The same options, in the same order.
     std::string manOptions;
-    for (const std::string& entry : split(between(page, ".SH OPZIONI", "\n.SH "), ".TP\n"))
+    for (const std::string& entry : split(between(page, manual.optionsSection, "\n.SH "), ".TP\n"))
         manOptions += entry.substr(0, entry.find('\n')) + '\n';
     std::string helpOptions;  // the column of names, before the descriptions
-    for (const std::string& line : split(between(help, "Opzioni:", "\n\n"), "\n"))
+    for (const std::string& line : split(between(help, manual.options, "\n\n"), "\n"))
         if (line.starts_with("  -"))
             helpOptions += line.substr(0, line.find("  ", 2)) + '\n';
     EXPECT_EQ(optionsIn(manWords(manOptions)), optionsIn(helpOptions));
 
     // The same ways to call it, each with the same options in the same order.
     std::vector<std::vector<std::string>> manForms;
-    for (const std::string& form : split(between(page, ".SH SINTASSI", ".SH DESCRIZIONE"), ".br\n"))
+    for (const std::string& form :
+         split(between(page, manual.synopsisSection, manual.descriptionSection), ".br\n"))
         manForms.push_back(optionsIn(manWords(form)));
     std::vector<std::vector<std::string>> helpForms;
-    for (const std::string& form : split(between(help, "Uso: ", "\n\n"), "crepomante-roll "))
+    for (const std::string& form : split(between(help, manual.usage, "\n\n"), "crepomante-roll "))
         if (!optionsIn(form).empty())
             helpForms.push_back(optionsIn(form));
     EXPECT_EQ(manForms, helpForms);
 }
+
+INSTANTIATE_TEST_SUITE_P(RollerHelp, RollerManual,
+                         testing::Values(Manual{"italian",
+                                                {},
+                                                CREPOMANTE_MAN_PAGE,
+                                                "Uso: ",
+                                                "Opzioni:",
+                                                ".SH SINTASSI",
+                                                ".SH DESCRIZIONE",
+                                                ".SH OPZIONI"},
+                                         Manual{"english",
+                                                {"LANG=en_GB.UTF-8"},
+                                                CREPOMANTE_MAN_PAGE_EN,
+                                                "Usage: ",
+                                                "Options:",
+                                                ".SH SYNOPSIS",
+                                                ".SH DESCRIPTION",
+                                                ".SH OPTIONS"}),
+                         rowName);
 
 }  // namespace
 }  // namespace crepomante::cli::test

@@ -1,11 +1,14 @@
 #include "tests/cli/roller_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -54,11 +57,32 @@ std::vector<char*> argvOf(std::vector<std::string>& command)
     return argv;
 }
 
+// The test's environment without its locale variables, and with the given ones: pointers into
+// environ and into locale, which must outlive them, then a null.
+std::vector<char*> environmentWith(const LocaleVariables& locale)
+{
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        const bool isLocale =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"LC_ALL=", "LC_MESSAGES=",
+                                                                        "LANG=", "LANGUAGE="},
+                                [&](std::string_view name) { return text.starts_with(name); });
+        if (!isLocale)
+            environment.push_back(*variable);
+    }
+    for (const std::string& variable : locale)
+        environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    return environment;
+}
+
 pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd,
-                  const char* inputPath = "/dev/null")
+                  const char* inputPath = "/dev/null", const LocaleVariables& locale = {})
 {
     std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv = argvOf(command);
+    std::vector<char*> environment = environmentWith(locale);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -66,7 +90,8 @@ pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errF
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int failed =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         throw std::runtime_error("cannot start " + command[0]);
@@ -154,12 +179,12 @@ RollerRun runOf(PipedRoller& roller, int guardSeconds = 120)
 }
 
 void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments,
-                const char* inputPath = "/dev/null")
+                const char* inputPath = "/dev/null", const LocaleVariables& locale = {})
 {
     Fd outWrite, errWrite;
     makePipe(roller.out, outWrite);
     makePipe(roller.err, errWrite);
-    roller.pid = spawnRoller(arguments, outWrite.fd, errWrite.fd, inputPath);
+    roller.pid = spawnRoller(arguments, outWrite.fd, errWrite.fd, inputPath, locale);
 }
 
 }  // namespace
@@ -167,6 +192,14 @@ void startPiped(PipedRoller& roller, const std::vector<std::string>& arguments,
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds)
 {
     return runRollerReading("/dev/null", arguments, guardSeconds);
+}
+
+RollerRun runRollerInLocale(const LocaleVariables& locale,
+                            const std::vector<std::string>& arguments)
+{
+    PipedRoller roller;
+    startPiped(roller, arguments, "/dev/null", locale);
+    return runOf(roller);
 }
 
 RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>& arguments,
@@ -202,6 +235,7 @@ RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int reso
 {
     std::vector<std::string> command = rollerCommand(arguments);
     std::vector<char*> argv = argvOf(command);
+    std::vector<char*> environment = environmentWith({});
     PipedRoller roller;
     Fd outWrite, errWrite;
     makePipe(roller.out, outWrite);
@@ -221,7 +255,7 @@ RollerRun runRollerWithLimit(const std::vector<std::string>& arguments, int reso
         const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
         if (::setrlimit(static_cast<__rlimit_resource_t>(resource), &limit) != 0)
             ::_exit(126);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), environment.data());
         ::_exit(127);
     }
     ::close(input);

@@ -18,7 +18,14 @@ struct RollerRun {
 std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments);
 
 // Runs the roller to its end, collecting both outputs. The run is killed after guardSeconds.
+// Every run sees none of the test's locale variables (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), so
+// that it speaks Italian whatever the machine's locale.
 RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds = 120);
+
+// The same, with these locale variables ("LANG=en_GB.UTF-8") in place of the test's.
+using LocaleVariables = std::vector<std::string>;
+RollerRun runRollerInLocale(const LocaleVariables& locale,
+                            const std::vector<std::string>& arguments);
 
 // The same, with standard input read from the file at inputPath.
 RollerRun runRollerReading(const char* inputPath, const std::vector<std::string>& arguments,

@@ -1,8 +1,7 @@
 // The roller's Italian words: the system's reasons whatever the locale, and the warning about
 // texts that are not offered, which stays one short line however many there are and however long.
-#include "roll/italian/problem_text.h"
-#include "roll/italian/system_error_text.h"
 #include "roll/unoffered_note.h"
+#include "roll/words.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
-namespace crepomante::roll::italian {
+namespace crepomante::roll {
 namespace {
+
+constexpr text::Language kItalian = text::Language::Italian;
 
 struct Reason {
     const char* name;
@@ -23,7 +24,7 @@ class SystemErrorTextTest : public testing::TestWithParam<Reason> {};
 
 TEST_P(SystemErrorTextTest, IsItalianWhateverTheLocale)
 {
-    EXPECT_EQ(systemErrorText(GetParam().error), GetParam().text);
+    EXPECT_EQ(systemErrorText(GetParam().error, kItalian), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SystemErrorText, NoReasonIsTheSystemsEnglish)
 {
     for (int error = 1; error < 134; ++error)
-        EXPECT_NE(systemErrorText(error), std::strerror(error)) << error;
+        EXPECT_NE(systemErrorText(error, kItalian), std::strerror(error)) << error;
 }
 
 struct Filling {
@@ -84,7 +85,7 @@ std::optional<std::string> noteOf(std::vector<std::string> clans)
 {
     const RollRequest request = Batch{std::move(clans), {"9"}};
     const std::optional<UnofferedNote> note = unofferedNote(request);
-    return note ? std::optional(sentenceFor(*note)) : std::nullopt;
+    return note ? std::optional(sentenceFor(*note, kItalian)) : std::nullopt;
 }
 
 TEST(UnofferedSettingsNote, NamesAtMostFiveTextsAndCountsTheRest)
@@ -109,4 +110,4 @@ TEST(UnofferedSettingsNote, QuotesALongTextCut)
 }
 
 }  // namespace
-}  // namespace crepomante::roll::italian
+}  // namespace crepomante::roll

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "codes/character_code.h"
-#include "roll/problem.h"
-#include "roll/unoffered_note.h"
-
-#include <initializer_list>
-#include <span>
+#include <array>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-namespace crepomante::roll::italian {
-
-// The Italian words of the roller: one sentence for each problem and for the note about texts
-// that are not offered, one line without its end, every user's text quoted by the one rule
-// (text/message_text.h). The roller and the page both speak them; another language is one more
-// table like this one.
-std::string sentenceFor(const Problem& problem);
+namespace crepomante::cli {
 
 // What only the roller meets, its command line and its output, with the texts as typed (for
 // ValueRefused, the option; for UnknownOptions, each option; for UnknownFormat, the format and the
-// list of forms).
+// list of forms). Nothing here is a sentence: cli/roller_words.h words it.
 struct CommandProblem {
     enum class Kind {
         UnknownOptions,
@@ -31,6 +18,7 @@ struct CommandProblem {
         StrayArgument,
         UnknownFormat,  // texts[1]: the forms' names
         UnknownPaper,
+        UnknownLanguage,
         PaperWithoutCards,
         OutputWithoutName,
         CardsToTerminal,
@@ -58,17 +46,27 @@ struct CommandProblem {
     Kind kind;
     std::vector<std::string> texts{};
 };
-std::string sentenceFor(const CommandProblem& problem);
-std::string sentenceFor(const codes::CodeFault& fault);
-std::string sentenceFor(const UnofferedNote& note);
 
-// Words with each {name} put in its fact's place, all at once (a fact that holds braces stays as
-// it is); a {name} without a fact is left out, and a brace that nothing closes stays as text. A
-// front end's own sentences are filled so too.
-using Facts = std::initializer_list<std::pair<std::string_view, std::string>>;
-std::string filled(std::string_view words, Facts facts);
+// Every kind, in the enum's order, for the words' table tests. A kind added above is added here.
+inline constexpr std::array kCommandProblemKinds = {
+    CommandProblem::Kind::UnknownOptions,       CommandProblem::Kind::MissingValue,
+    CommandProblem::Kind::ValueRefused,         CommandProblem::Kind::UnreadableCommandLine,
+    CommandProblem::Kind::StrayArgument,        CommandProblem::Kind::UnknownFormat,
+    CommandProblem::Kind::UnknownPaper,         CommandProblem::Kind::UnknownLanguage,
+    CommandProblem::Kind::PaperWithoutCards,    CommandProblem::Kind::OutputWithoutName,
+    CommandProblem::Kind::CardsToTerminal,      CommandProblem::Kind::CodesWithoutFile,
+    CommandProblem::Kind::BadSourceDateEpoch,   CommandProblem::Kind::CodeTextRefused,
+    CommandProblem::Kind::NamesFileRefused,     CommandProblem::Kind::CodeTextWarning,
+    CommandProblem::Kind::CodeWarning,          CommandProblem::Kind::BothFromStandardInput,
+    CommandProblem::Kind::WriteFailed,          CommandProblem::Kind::OutputRefused,
+    CommandProblem::Kind::FolderRefusesFile,    CommandProblem::Kind::PdfIncomplete,
+    CommandProblem::Kind::CardsModuleMissing,   CommandProblem::Kind::CardsModuleWillNotLoad,
+    CommandProblem::Kind::CardsNeedWidgets,     CommandProblem::Kind::CardsCannotBegin,
+    CommandProblem::Kind::CardsCannotBeWritten, CommandProblem::Kind::CardsWithoutDescriptors,
+    CommandProblem::Kind::CardsPlatformFailed,  CommandProblem::Kind::OutOfMemory,
+};
+static_assert(static_cast<std::size_t>(CommandProblem::Kind::OutOfMemory) + 1 ==
+                  kCommandProblemKinds.size(),
+              "every kind is listed");
 
-// Texts as alternatives, the last after "o": "text, json, csv o markdown".
-std::string alternatives(std::span<const std::string_view> texts);
-
-}  // namespace crepomante::roll::italian
+}  // namespace crepomante::cli
