@@ -194,19 +194,11 @@ var crepomantePage = (function () {
     codes: 'codice', notes: 'note', namesFile: 'nomi', format: 'formato' };
   var refused = null;          // the field whose refusal is shown
 
-  // The field a refused roll is about: the one the module names, or, from a module that names
-  // none, the one its sentence or the form that was sent points to.
-  function refusedField(asked, sentence) {
-    var named = FIELD_IDS[PART.field === undefined ? '' : part(PART.field)];
-    if (named)
-      return named;
-    if (/^Nomi/.test(sentence))
-      return 'nomi';
-    if (/^formato/.test(sentence))
-      return 'formato';
-    if (asked.kind !== 'batch')
-      return asked.kind === 'codes' ? 'codice' : 'note';
-    return /^Quanti/.test(sentence) ? 'quanti' : /generazione/.test(sentence) ? 'generazione' : 'clan';
+  // The field a refused roll is about, as the module names it; a place in the evening ("from")
+  // that no field holds is told under the form that asked for the roll.
+  function refusedField(asked) {
+    return FIELD_IDS[part(PART.field)] ||
+      (asked.kind === 'codes' ? 'codice' : asked.kind === 'notes' ? 'note' : 'quanti');
   }
 
   function clearRefusal() {
@@ -316,6 +308,9 @@ var crepomantePage = (function () {
     made.appendChild(line('p', 'chi', character.clan + ' · Generazione ' + character.generation));
     if (character.manner || character.want)
       pairs(made, [['Atteggiamento', character.manner], ['Desiderio', character.want]], 'tratto');
+    // The note goes on the card as it is typed, so a printed card carries it too.
+    pairs(made, [['Nota', character.note || '']], 'tratto nota-scheda');
+    made.lastChild.hidden = !character.note;
     pairs(made, [['Punti Sangue', character.bloodPoints]].concat(ATTRIBUTE_ROWS.map(function (row) {
       return [row[0], row[1].map(function (key) { return character.attributes[key]; }).join('  ')];
     })), 'valori');
@@ -375,7 +370,7 @@ var crepomantePage = (function () {
       clearRefusal();
       if (!roll(asked)) {
         var sentence = part(PART.problem);
-        showRefusal(refusedField(asked, sentence), sentence);
+        showRefusal(refusedField(asked), sentence);
         document.documentElement.dataset.rifiuti = String(Number(document.documentElement.dataset.rifiuti || 0) + 1);
         return false;
       }
@@ -673,7 +668,7 @@ var crepomantePage = (function () {
     note.setAttribute('aria-describedby', open.id);
     row.appendChild(action('Cambia', 'cambia', open.id));
     row.appendChild(action('Copia', 'copia-uno', open.id));
-    var full = item.appendChild(card(character, n));
+    var full = item.appendChild(card(Object.assign({}, character, { note: npc.note }), n));
     full.id = 'carta-' + n;
     full.hidden = !npc.open;
     return item;
@@ -696,6 +691,9 @@ var crepomantePage = (function () {
     var pressed = event.target.closest('button');
     if (event.type === 'input') {
       npc.note = event.target.value;
+      var written = item.querySelector('.nota-scheda');
+      written.lastChild.textContent = npc.note;
+      written.hidden = !npc.note.trim();
       return rewriteScene();
     }
     if (!pressed)

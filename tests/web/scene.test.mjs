@@ -27,6 +27,7 @@ const scene = (page) => page.evaluate(() => [...document.querySelectorAll('#sche
   code: li.querySelector('.scheda .codice code').textContent,
   kept: li.querySelector('.tieni').getAttribute('aria-pressed') === 'true',
   note: li.querySelector('.png-nota').value,
+  onCard: li.querySelector('.nota-scheda').hidden ? null : li.querySelector('.nota-scheda dd').textContent,
 })));
 const codesOf = (npcs) => npcs.map((npc) => npc.code);
 const jsonLines = (text) => text.split('\n').filter(Boolean).map((line) => JSON.parse(line));
@@ -137,6 +138,13 @@ describe('the scene kept', () => {
     await page.click('#schede > li:nth-child(2) .tieni');
     await page.fill('#png-nota-4', 'sa dove dorme il Principe, & altro');
     const want = await scene(page);
+    assert.equal(want[3].onCard, 'sa dove dorme il Principe, & altro');
+    assert.deepEqual(want.filter((npc) => npc.onCard !== null).length, 1);
+    // The roster in Markdown, typed back to the roller, gives the same NPCs with the note.
+    await afterRoll(page, () => page.selectOption('#formato', 'markdown'));
+    const markdown = await page.textContent('#uscita');
+    assert.match(markdown, /^- \*\*Nota\*\* sa dove dorme il Principe, \\& altro$/m);
+    assert.equal(roll(['--codes', '-', '--format', 'markdown'], markdown).out, markdown);
     const address = await page.evaluate(() => location.href);
     assert.match(address, /[#&]nota4=sa%20dove%20dorme%20il%20Principe,%20%26%20altro(&|$)/);
 
