@@ -148,6 +148,8 @@ var crepomantePage = (function () {
     return values;
   }
 
+  // What a roll of that kind reads, and nothing else: a large paste left in "Note" costs a roll
+  // that does not read it nothing.
   function request(kind) {
     return {
       kind: kind,
@@ -155,8 +157,8 @@ var crepomantePage = (function () {
       generation: field('generazione').value,
       count: field('quanti').value,
       seed: field('seme').value,
-      codes: field('codice').value,
-      notes: field('note').value,
+      codes: kind === 'codes' ? field('codice').value : '',
+      notes: kind === 'notes' ? field('note').value : '',
       format: field('formato').value,
       names: field('nomi').value,
     };
@@ -210,6 +212,17 @@ var crepomantePage = (function () {
       control.getAttribute('aria-describedby').replace(refused + '-rifiuto', '').trim());
     field(refused + '-rifiuto').remove();
     refused = null;
+  }
+
+  // Notes too large for any roll are refused as they are pasted, not at the next tap: each
+  // UTF-16 unit of the text is at least one byte of it.
+  function refuseLargeNotes() {
+    if (field('note').value.length > LARGEST) {
+      Module._crepomante_refuse_too_large(1);
+      showRefusal('note', part(PART.problem));
+    } else if (refused === 'note') {
+      clearRefusal();
+    }
   }
 
   // A refusal stands under its field, where the tap that caused it was, told to a screen reader
@@ -351,7 +364,9 @@ var crepomantePage = (function () {
     shownFragment = fragment;
     askedFragment = null;
     // An address rolled is written over in its own form, so that going back does not meet it.
-    if (location.hash !== fragment)
+    // One that no address can hold (more than a hundred codes) leaves an address it was opened
+    // from as it was, so that a reload rolls it again.
+    if (location.hash !== fragment && !(fromAddress && !fragment))
       history[fromAddress ? 'replaceState' : 'pushState'](null, '', fragment || location.pathname + location.search);
     noteRoll(fragment || sceneFragment(), !quietly);
     markShown();
@@ -984,6 +999,7 @@ var crepomantePage = (function () {
       var asked = Object.assign({}, last, { format: field('formato').value });
       go(asked, true);
     });
+    field('note').addEventListener('input', refuseLargeNotes);
     field('nomi').addEventListener('change', function () { namesReady = chooseNames(); });
     field('nomi-file').addEventListener('change', function () { namesReady = chooseNames(); });
     field('copia').addEventListener('click', copy);

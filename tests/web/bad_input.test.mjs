@@ -213,6 +213,28 @@ describe('a refused roll keeps everything and says why', () => {
     await page.selectOption('#nomi', 'programma');
   });
 
+  it('notes too large are refused as they are pasted, and a roll that does not read them goes on', async () => {
+    await page.fill('#note', '');
+    await page.evaluate((n) => {
+      const notes = document.getElementById('note');
+      notes.value = 'x'.repeat(n);
+      notes.dispatchEvent(new Event('input', { bubbles: true }));
+    }, LARGEST + 1);
+    assert.equal(await page.textContent('#note-rifiuto'), 'Dalle note: il testo supera i 16 MiB');
+    assert.ok(await afterRoll(page, () => page.click('button:has-text("Tira")')));
+    await page.fill('#note', '');
+  });
+
+  it('an address of more than a hundred codes stays as it was opened', async () => {
+    const codes = roll(['--clan', 'tutti', '--generation', 'tutte', '--count', '101', '--seed', 'cento', '--format', 'json']).out
+      .split('\n').filter(Boolean).map((line) => JSON.parse(line).code);
+    const other = await openPage(browser, `#codice=${codes.join(',')}`);
+    await other.waitForSelector('#schede .png');
+    assert.equal(await other.evaluate(() => location.hash), `#codice=${codes.join(',')}`);
+    assert.equal(await other.locator('#schede > li').count(), 100);
+    await other.context().close();
+  });
+
   it('a form the address names that the page does not have', async () => {
     assert.equal(await afterRoll(page, () => page.evaluate(() => { location.hash = '#clan=tutti&generazione=9&formato=pdf'; })), false);
     assert.equal(await problem(page), 'formato sconosciuto: "pdf" (text, json, csv o markdown)');
