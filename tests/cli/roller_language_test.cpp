@@ -3,7 +3,14 @@
 #include "tests/cli/roller_process.h"
 #include "tests/support/named_rows.h"
 
+#include "codes/npc_lists.h"
+#include "forms/english_words.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
 
 namespace crepomante::cli::test {
 namespace {
@@ -118,6 +125,47 @@ TEST(RollerLanguage, HelpIsEnglishWhenAskedAndItalianOtherwise)
     EXPECT_EQ(runRollerInLocale({"LANG=en_GB.UTF-8"}, {"--help"}).out, english.out);
     EXPECT_EQ(runRollerInLocale({"LANG=en_GB.UTF-8"}, {"--language", "it", "--help"}).out,
               runRoller({"--help"}).out);
+}
+
+// The index of an entry in one of the built-in hook lists, which the English lists share.
+std::size_t entryOf(std::span<const std::string_view> list, const std::string& entry)
+{
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), entry) - list.begin());
+}
+
+// An English locale gives the same NPCs as the Italian: the same codes, names and numbers, each
+// discipline and hook in its English, the hook the same entry of the English lists.
+TEST(RollerLanguage, AnEnglishBatchIsTheItalianBatchInEnglishWords)
+{
+    const std::vector<std::string> batch = {"--clan",   "tutti", "--generation", "8-12",
+                                            "--count",  "12",    "--seed",       "elisio",
+                                            "--format", "json"};
+    std::istringstream english(runRollerInLocale({"LANG=en_GB.UTF-8"}, batch).out);
+    std::istringstream italian(runRoller(batch).out);
+    std::string englishLine;
+    std::string italianLine;
+    int characters = 0;
+    while (std::getline(italian, italianLine)) {
+        ASSERT_TRUE(std::getline(english, englishLine));
+        nlohmann::json inEnglish = nlohmann::json::parse(englishLine);
+        nlohmann::json inItalian = nlohmann::json::parse(italianLine);
+        using Lists = std::span<const std::string_view> (*)(text::Language);
+        for (const auto& [key, lists] : {std::pair<const char*, Lists>{"manner", &codes::manners},
+                                         std::pair<const char*, Lists>{"want", &codes::wants}}) {
+            const std::size_t entry =
+                entryOf(lists(text::Language::Italian), inItalian[key].get<std::string>());
+            ASSERT_LT(entry, lists(text::Language::Italian).size());
+            EXPECT_EQ(inEnglish[key], std::string(lists(text::Language::English)[entry]));
+            inEnglish.erase(key);
+            inItalian.erase(key);
+        }
+        for (nlohmann::json& slot : inItalian["disciplines"])
+            slot["name"] = std::string(forms::englishOf(slot["name"].get<std::string>()));
+        EXPECT_EQ(inEnglish, inItalian);
+        ++characters;
+    }
+    EXPECT_EQ(characters, 12);
+    EXPECT_FALSE(std::getline(english, englishLine));
 }
 
 }  // namespace
