@@ -347,8 +347,12 @@ var crepomantePage = (function () {
     var characters = part(PART.cards).split('\n').filter(Boolean).map(function (text) {
       return JSON.parse(text);
     });
-    // What the notes held that was passed over is told beside the roster.
-    showProblem(part(PART.told));
+    // The codes passed over, of the typed codes or of the notes, are told under their field,
+    // as a refusal is: the good ones are rolled all the same.
+    var told = part(PART.told);
+    showProblem('');
+    if (told)
+      showRefusal(asked.kind === 'codes' ? 'codice' : 'note', told);
     field('nota').textContent = part(PART.note);
     field('uscita').textContent = part(PART.output);
     sceneShown(asked, characters, part(PART.used));
@@ -979,7 +983,8 @@ var crepomantePage = (function () {
         event.preventDefault();
         // The crowd is below the forms: on a phone it would be out of sight.
         go(request(kind), false).then(function (rolled) {
-          if (rolled) {
+          // Codes passed over are told under their field, which stays in view.
+          if (rolled && !refused) {
             field('folla').focus({ preventScroll: true });
             field('folla').scrollIntoView({ block: 'start' });
           }

@@ -112,6 +112,24 @@ describe('a refused roll keeps everything and says why', () => {
     assert.equal(await page.locator('#codice-rifiuto[role=alert]').textContent(), said);
   });
 
+  it('five codes with one typo rebuild the four and name the fifth under the codes\' field', async () => {
+    const codes = roll(['--clan', 'tutti', '--generation', '9', '--count', '5', '--seed', 'cinque', '--format', 'json']).out
+      .split('\n').filter(Boolean).map((line) => JSON.parse(line).code);
+    const typo = codes[2].slice(0, 14) + (codes[2][14] === '7' ? '8' : '7') + codes[2].slice(15);
+    await page.fill('#codice', [codes[0], codes[1], typo, codes[3], codes[4]].join(', '));
+    assert.ok(await afterRoll(page, () => page.click('button:has-text("Rifai")')));
+    assert.equal(await page.locator('#schede > li').count(), 4);
+    const told = await page.locator('#codice-rifiuto[role=alert]');
+    assert.equal(await told.textContent(), message(roll(['--code', typo])));
+    assert.ok(await told.evaluate((said) => {
+      const box = said.getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= innerHeight && document.activeElement === said;
+    }));
+    // The address holds the four that were rolled.
+    const address = new URLSearchParams((await page.evaluate(() => location.hash)).slice(1));
+    assert.equal(address.get('codice'), [codes[0], codes[1], codes[3], codes[4]].join(','));
+  });
+
   it('a mistyped code in the address is refused the same way', async () => {
     const typo = '0NQ1-B1P1-KQ8NR-7';
     const before = await shown(page);
