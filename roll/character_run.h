@@ -17,8 +17,8 @@ namespace crepomante::roll {
 struct RunReport {
     long characters = 0;      // the visitor took them all
     bool notedNames = false;  // notes gave some character its name, hook or note
-    // The text that the characters whose code's part names no offered value took, when some did:
-    // a code run's one text of the setting (a batch's characters of other texts count too).
+    // For each setting, the text that the first character whose code's part names no offered
+    // value took, when one did: in a code run, that part's one text.
     std::optional<std::string> unofferedClan{};
     std::optional<std::string> unofferedGeneration{};
 };
