@@ -9,12 +9,11 @@
 #include "cli/roller_language.h"
 #include "cli/roller_words.h"
 #include "cli/text_file.h"
-#include "codes/character_code.h"
 #include "codes/persona_roll.h"
-#include "codes/seeded_roll.h"
 #include "forms/written_form.h"
 #include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
+#include "roll/character_run.h"
 #include "roll/code_text_reader.h"
 #include "roll/roll_plan.h"
 #include "roll/unoffered_note.h"
@@ -57,24 +56,6 @@ std::uint64_t systemBatchSeed()
 {
     std::random_device entropy;
     return (std::uint64_t{entropy()} << 32) ^ entropy();
-}
-
-// Rolls every character of the plan and hands it with its name, hook and grouped code to add,
-// which says whether the output took it; the run ends at the first character it did not.
-template <typename Add>
-void rollAll(const codes::NameSource& names, text::Language language, roll::RollPlan& plan,
-             ProgressLine& progress, Add&& add)
-{
-    NpcPersona persona;
-    long done = 0;
-    while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
-        const CharacterSheet sheet = codes::rollSeededCharacter(
-            character->clanText, character->generationText, character->code.seed);
-        roll::rollPersonaOf(*character, names, persona, language);
-        if (!add(sheet, persona, codes::textOf(codes::groupedCode(character->code))))
-            return;
-        progress.done(++done);
-    }
 }
 
 // What is wrong with the --codes text, told as a fault of the command's input.
@@ -261,10 +242,15 @@ int rollInto(CharacterOutput& output, const RollOptions& options, const codes::N
         return kWriteFailed;
     if (!output.start(file ? file->fd() : STDOUT_FILENO))
         return kWriteFailed;
-    rollAll(names, options.language, plan, progress,
-            [&](const CharacterSheet& sheet, const NpcPersona& persona, std::string_view code) {
-                return output.add(sheet, persona, code);
-            });
+    long done = 0;
+    roll::runCharacters(plan, names, options.language,
+                        [&](const CharacterSheet& sheet, const NpcPersona& persona,
+                            std::string_view code, const roll::PlannedCharacter&) {
+                            if (!output.add(sheet, persona, code))
+                                return false;
+                            progress.done(++done);
+                            return true;
+                        });
     progress.clear();
     if (const int status = output.end(); status != 0)
         return status;

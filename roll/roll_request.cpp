@@ -4,6 +4,7 @@
 #include "roll/setting_values.h"
 #include "text/blanks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -92,12 +93,16 @@ std::optional<Problem> codeRunProblem(const RequestTexts& texts, CodeSource sour
 
 // A code's part that names no offered value takes the one text given for it; a text given beside
 // a code that names its own value would be left unused, and is refused rather than ignored.
+bool namesNoOffered(const codes::CharacterCode& code, Setting setting)
+{
+    return setting == Setting::Clan ? code.clan == codes::kUnofferedClan
+                                    : code.generation == codes::kUnofferedGeneration;
+}
+
 std::optional<Problem> partProblem(const codes::CharacterCode& code, Setting setting,
                                    const std::vector<std::string>& texts)
 {
-    const bool unoffered = setting == Setting::Clan
-                               ? code.clan == codes::kUnofferedClan
-                               : code.generation == codes::kUnofferedGeneration;
+    const bool unoffered = namesNoOffered(code, setting);
     const bool textOffered = !texts.empty() && isOffered(setting, texts.front());
     std::optional<Problem::Kind> kind;
     if (unoffered && texts.empty())
@@ -164,6 +169,96 @@ Outcome<RollRequest> codeListOf(const RequestTexts& texts, std::vector<std::stri
     return RollRequest{std::move(list)};
 }
 
+// The codes of a field, apart at commas, semicolons and line ends; what does not read is told and
+// passed over.
+CodeList fieldCodesOf(const std::vector<std::string>& typed,
+                      const std::function<void(const Problem&)>& passOver)
+{
+    CodeList list;
+    for (const std::string& field : typed) {
+        for (std::string_view rest = field; !rest.empty();) {
+            const std::size_t end = std::min(rest.find_first_of(",;\r\n"), rest.size());
+            const std::string_view text = text::trimmedBlanks(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (text.empty())
+                continue;
+            codes::CodeReading read = codes::readCode(text);
+            if (!read.code) {
+                if (passOver)
+                    passOver(Problem{.kind = Problem::Kind::BadCode,
+                                     .text = std::string(text),
+                                     .fault = std::move(read.fault)});
+                continue;
+            }
+            if (!read.checked && !list.unchecked)
+                list.unchecked = std::string(text);
+            list.codes.push_back(*read.code);
+        }
+    }
+    return list;
+}
+
+// What a field's texts of a setting give a code's part that names no offered value: the one
+// value that they stand for, when that is none of the offered ones.
+std::optional<std::string> oneUnofferedValue(Setting setting, const std::vector<std::string>& typed)
+{
+    std::vector<std::string> values =
+        valuesOf(typed, setting == Setting::Clan ? clanValues : generationValues);
+    if (values.size() == 1 && !isOffered(setting, values.front()))
+        return std::move(values.front());
+    return std::nullopt;
+}
+
+Outcome<std::string> fieldPartText(const codes::CharacterCode& code, Setting setting,
+                                   const std::vector<std::string>& typed)
+{
+    if (std::optional<std::string> value = oneUnofferedValue(setting, typed))
+        return std::move(*value);
+    return Problem{.kind = typed.empty() ? Problem::Kind::CodePartWithoutText
+                                         : Problem::Kind::CodePartTextOffered,
+                   .setting = setting,
+                   .text = typed.empty() ? std::string() : typed.front(),
+                   .code = std::string(codes::textOf(codes::groupedCode(code)))};
+}
+
+// Every code of the field is read before any part takes its text, so that what does not read is
+// all told before a problem of the parts.
+Outcome<RollRequest> codeFieldOf(const RequestTexts& texts,
+                                 const std::function<void(const Problem&)>& passOver)
+{
+    if (auto problem = codeRunProblem(texts, CodeSource::Typed, 0, 0))
+        return *problem;
+    CodeList list = fieldCodesOf(texts.codes, passOver);
+    if (list.codes.empty())
+        return Problem{.kind = Problem::Kind::NoCodeInText, .source = CodeSource::Typed};
+    for (const codes::CharacterCode& code : list.codes) {
+        for (const Setting setting : {Setting::Clan, Setting::Generation}) {
+            std::optional<std::string>& taken =
+                setting == Setting::Clan ? list.clan : list.generation;
+            if (taken || !namesNoOffered(code, setting))
+                continue;
+            Outcome<std::string> text = fieldPartText(
+                code, setting, setting == Setting::Clan ? texts.clans : texts.generations);
+            if (!text)
+                return text.problem();
+            taken = std::move(*text);
+        }
+    }
+    return RollRequest{std::move(list)};
+}
+
+// Beside a codes text read as fields, a setting's texts serve the codes whose part names no
+// offered value only when they are one such value; otherwise they are left out, not refused.
+Outcome<RollRequest> codeTextFieldOf(const RequestTexts& texts)
+{
+    if (!texts.codes.empty())
+        return Problem{.kind = Problem::Kind::CodesWithCodeText};
+    if (auto problem = codeRunProblem(texts, CodeSource::Text, 0, 0))
+        return *problem;
+    return RollRequest{CodeText{oneUnofferedValue(Setting::Clan, texts.clans),
+                                oneUnofferedValue(Setting::Generation, texts.generations)}};
+}
+
 // The codes of a text are known only as it is read: a clan or generation beside it serves the
 // codes whose part is other text, so it must be such a text itself.
 Outcome<RollRequest> codeTextOf(const RequestTexts& texts, std::vector<std::string> clans,
@@ -185,8 +280,12 @@ Outcome<RollRequest> codeTextOf(const RequestTexts& texts, std::vector<std::stri
 
 }  // namespace
 
-Outcome<RollRequest> readRequest(const RequestTexts& texts)
+Outcome<RollRequest> readRequest(const RequestTexts& texts, const RequestReading& reading)
 {
+    if (reading.codes == RequestReading::Codes::Field && texts.codeText)
+        return codeTextFieldOf(texts);
+    if (reading.codes == RequestReading::Codes::Field && !texts.codes.empty())
+        return codeFieldOf(texts, reading.passOver);
     std::vector<std::string> clans = valuesOf(texts.clans, clanValues);
     std::vector<std::string> generations = valuesOf(texts.generations, generationValues);
     if (texts.codeText)

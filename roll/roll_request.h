@@ -4,6 +4,7 @@
 #include "roll/problem.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,13 +69,38 @@ struct RequestTexts {
     std::optional<std::string> from{};
 };
 
+// How typed codes are read.
+struct RequestReading {
+    enum class Codes {
+        // As the roller's --code: each text one code or a comma list of them, the first code that
+        // does not read refusing the request; a setting's one text goes only beside codes whose
+        // part needs it.
+        Options,
+        // As fields that hold them (the page's Codice and Note): each typed text's codes apart at
+        // commas, semicolons and line ends, blanks around them not counting. A typed code that
+        // does not read is told to passOver (a BadCode) and passed over, so that one typing error
+        // among several codes still rebuilds the others; when no code reads, the problem is a
+        // NoCodeInText of typed codes. The setting texts stand beside the codes as fields do,
+        // whatever the codes need: a code whose part names no offered value takes the value that
+        // its setting's texts stand for when that is one value, itself none of the offered ones;
+        // the texts of a setting that no typed code takes, and beside a codes text those that are
+        // not one such value, are left out of the request.
+        Field,
+    };
+    Codes codes = Codes::Options;
+    std::function<void(const Problem&)> passOver{};
+};
+
 // The request that the texts make, or the first problem: a batch without a clan or a generation,
 // a count that is not a whole number from 1 to kMaxCount, a from that is not one from 1 to
 // kMaxFrom, a code that does not read, and settings that do not go with codes (a batch's count,
 // seed or from, more than one text of a setting, a text
 // beside a code whose own part names the value, a code whose part names no offered value without
-// its one text, or with an offered one).
-Outcome<RollRequest> readRequest(const RequestTexts& texts);
+// its one text, or with an offered one). Codes are read by reading's rule; read as fields, a
+// typed code's part whose setting's texts are none, or not one unoffered value, is a problem
+// (CodePartWithoutText, CodePartTextOffered with the setting's first text as typed), and so are
+// a batch's settings and typed codes beside a codes text, but no other text of a setting is.
+Outcome<RollRequest> readRequest(const RequestTexts& texts, const RequestReading& reading = {});
 
 // The setting texts that a request's characters take from, in the order given (a code run's one
 // text, where it has one); they refer to the request.

@@ -2,27 +2,23 @@
 // The script writes each input's UTF-8 bytes into a slot, calls one roll, and reads the results
 // back. The page words what it shows from the shared words (roll/words.h), but for the few that
 // name the roller's options, which it words after its own fields (web/page_words.h).
-#include "codes/character_code.h"
 #include "codes/persona_roll.h"
-#include "codes/seeded_roll.h"
 #include "forms/named_forms.h"
 #include "forms/sheet_json.h"
 #include "forms/written_form.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
+#include "roll/character_run.h"
 #include "roll/code_text_reader.h"
 #include "roll/names_file.h"
 #include "roll/roll_plan.h"
 #include "roll/roll_request.h"
-#include "roll/setting_values.h"
 #include "roll/text_source.h"
 #include "roll/unoffered_note.h"
 #include "roll/words.h"
-#include "text/blanks.h"
 #include "text/message_text.h"
 #include "web/page_words.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -196,47 +192,46 @@ std::vector<std::string_view> offeredFormNames()
 
 int unknownForm()
 {
-    return refuse(filled(words().unknownForm,
-                         {{"text", text::quotedForMessage(slot(kFormat))},
-                          {"list", roll::alternatives(language(), offeredFormNames())}}),
-                  kFormat);
+    return refuse(
+        filled(words().unknownForm, {{"text", text::quotedForMessage(slot(kFormat))},
+                                     {"list", roll::alternatives(language(), offeredFormNames())}}),
+        kFormat);
 }
 
 // What a run gives the page, kept apart until the run is known to go ahead.
 struct Run {
     std::string output;
     std::string cards;
-    long characters = 0;
-    bool notedNames = false;
-    std::vector<std::string> clansUsed;  // the texts of parts of any other text that codes took
-    std::vector<std::string> generationsUsed;
+    roll::RunReport report;
 };
 
-// Rolls the plan's characters as the roller does, into the chosen form and, when asked, into JSON
-// lines for the cards; what notes say of a character's name and hook stands before its code's.
+// The plan's characters, rolled as the roller rolls them, into the chosen form and, when asked,
+// into JSON lines for the cards. The page's forms and hooks are Italian whatever its sentences'
+// language, as they have been.
 bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
-    const codes::NameSource& names = page().nameSource;
     const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter();
     forms::SheetJsonWriter cards;
     run.output += writer->header();
-    NpcPersona persona;
-    while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
-        const CharacterSheet sheet = codes::rollSeededCharacter(
-            character->clanText, character->generationText, character->code.seed);
-        if (roll::rollPersonaOf(*character, names, persona))
-            run.notedNames = true;
-        if (character->code.clan == codes::kUnofferedClan)
-            run.clansUsed.emplace_back(character->clanText);
-        if (character->code.generation == codes::kUnofferedGeneration)
-            run.generationsUsed.emplace_back(character->generationText);
-        const codes::GroupedCode code = codes::groupedCode(character->code);
-        run.output += writer->write(sheet, persona, codes::textOf(code));
-        if (withCards)
-            run.cards += cards.write(sheet, persona, codes::textOf(code));
-        ++run.characters;
-    }
+    run.report = roll::runCharacters(plan, page().nameSource, text::Language::Italian,
+                                     [&](const CharacterSheet& sheet, const NpcPersona& persona,
+                                         std::string_view code, const roll::PlannedCharacter&) {
+                                         run.output += writer->write(sheet, persona, code);
+                                         if (withCards)
+                                             run.cards += cards.write(sheet, persona, code);
+                                         return true;
+                                     });
     return !plan.problem();
+}
+
+// The request's texts with the Clan and Generazione fields' own; an empty field gives none.
+roll::RequestTexts settingTexts(roll::RequestTexts texts)
+{
+    for (const auto& [field, given] :
+         {std::pair{kClan, &texts.clans}, std::pair{kGeneration, &texts.generations}})
+        if (!slot(field).empty())
+            given->emplace_back(slot(field));
+    return texts;
 }
 
 // A names file that did not read refuses every roll, until another choice.
@@ -256,45 +251,13 @@ int shown(Run run, const roll::RollRequest& request, bool codes, std::string tol
     if (const std::optional<roll::UnofferedNote> note = roll::unofferedNote(request))
         parts[kNote] = roll::sentenceFor(*note, language());
     if (codes)
-        parts[kUsed] = std::string(run.clansUsed.empty() ? "" : "c") +
-                       (run.generationsUsed.empty() ? "" : "g") + (run.notedNames ? "n" : "");
+        parts[kUsed] = std::string(run.report.unofferedClan ? "c" : "") +
+                       (run.report.unofferedGeneration ? "g" : "") +
+                       (run.report.notedNames ? "n" : "");
     parts[kOutput] = std::move(run.output);
     parts[kCards] = std::move(run.cards);
     parts[kTold] = std::move(told);
     return 0;
-}
-
-// The one text a code's part of any other text takes: the field's, when it stands for one value
-// that is none of the offered ones. The problem, in the roller's terms, otherwise.
-std::optional<roll::Problem> partText(const codes::CharacterCode& code, roll::Setting setting,
-                                      std::optional<std::string>& text)
-{
-    const bool clan = setting == roll::Setting::Clan;
-    const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
-    const std::vector<std::string> values =
-        clan ? roll::clanValues(field) : roll::generationValues(field);
-    roll::Problem problem{.kind = field.empty() ? roll::Problem::Kind::CodePartWithoutText
-                                                : roll::Problem::Kind::CodePartTextOffered,
-                          .setting = setting,
-                          .text = std::string(field),
-                          .code = std::string(codes::textOf(codes::groupedCode(code)))};
-    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
-        return problem;
-    text = values.front();
-    return std::nullopt;
-}
-
-// The field's text for the codes of notes whose part is any other text: only a text that is one
-// such value itself, as --clan beside --codes must be.
-std::optional<std::string> notesText(roll::Setting setting)
-{
-    const bool clan = setting == roll::Setting::Clan;
-    const std::string_view field = clan ? slot(kClan) : slot(kGeneration);
-    const std::vector<std::string> values =
-        clan ? roll::clanValues(field) : roll::generationValues(field);
-    if (field.empty() || values.size() > 1 || roll::isOffered(setting, values.front()))
-        return std::nullopt;
-    return values.front();
 }
 
 }  // namespace
@@ -400,11 +363,7 @@ PAGE_EXPORT int crepomante_roll_batch(long most, int withCards)
         return unknownForm();
     if (const int refused = namesRefused())
         return refused;
-    roll::RequestTexts texts;
-    for (const auto& [field, given] :
-         {std::pair{kClan, &texts.clans}, std::pair{kGeneration, &texts.generations}})
-        if (!slot(field).empty())
-            given->emplace_back(slot(field));
+    roll::RequestTexts texts = settingTexts({});
     texts.count = slot(kCount);
     texts.seed = slot(kSeed);
     if (!slot(kFrom).empty())
@@ -437,42 +396,18 @@ PAGE_EXPORT int crepomante_roll_codes(int withCards)
         return unknownForm();
     if (const int refused = namesRefused())
         return refused;
-    roll::CodeList list;
     std::string told;
-    std::string_view rest = slot(kCodes);
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find_first_of(",;\r\n"), rest.size());
-        const std::string_view part = text::trimmedBlanks(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (part.empty())
-            continue;
-        codes::CodeReading read = codes::readCode(part);
-        if (!read.code) {
-            told += (told.empty() ? "" : "\n") +
-                    sentenceFor(roll::Problem{.kind = roll::Problem::Kind::BadCode,
-                                              .text = std::string(part),
-                                              .fault = std::move(read.fault)},
-                                0);
-            continue;
-        }
-        list.codes.push_back(*read.code);
-    }
-    if (list.codes.empty())
+    const roll::RequestReading reading{
+        .codes = roll::RequestReading::Codes::Field, .passOver = [&](const roll::Problem& problem) {
+            told += (told.empty() ? "" : "\n") + sentenceFor(problem, 0);
+        }};
+    roll::Outcome<roll::RollRequest> read =
+        roll::readRequest(settingTexts({.codes = {std::string(slot(kCodes))}}), reading);
+    if (!read && read.problem().kind == roll::Problem::Kind::NoCodeInText)
         return refuse(told.empty() ? std::string(words().noCode) : std::move(told), kCodes);
-    for (const codes::CharacterCode& code : list.codes) {
-        for (const roll::Setting setting : {roll::Setting::Clan, roll::Setting::Generation}) {
-            const bool unoffered = setting == roll::Setting::Clan
-                                       ? code.clan == codes::kUnofferedClan
-                                       : code.generation == codes::kUnofferedGeneration;
-            std::optional<std::string>& text =
-                setting == roll::Setting::Clan ? list.clan : list.generation;
-            if (!unoffered || text)
-                continue;
-            if (const std::optional<roll::Problem> problem = partText(code, setting, text))
-                return refuse(*problem);
-        }
-    }
-    const roll::RollRequest request{std::move(list)};
+    if (!read)
+        return refuse(read.problem());
+    const roll::RollRequest request = std::move(*read);
     roll::RollPlan plan(request, 0, page().nameSource);
     Run run;
     rollPlan(plan, *form, withCards != 0, run);
@@ -500,20 +435,24 @@ PAGE_EXPORT int crepomante_roll_notes(int withCards)
                 filled(warning ? words().fromNotesWarning : words().fromNotes,
                        {{"reason", sentenceFor(problem, 0)}});
     });
-    const roll::RollRequest request{
-        roll::CodeText{notesText(roll::Setting::Clan), notesText(roll::Setting::Generation)}};
+    // The Clan and Generazione texts serve the notes' codes only where they are one other text
+    // each, as --clan beside --codes must be.
+    roll::Outcome<roll::RollRequest> read = roll::readRequest(
+        settingTexts({.codeText = true}), {.codes = roll::RequestReading::Codes::Field});
+    if (!read)
+        return refuse(read.problem());
+    const roll::RollRequest request = std::move(*read);
     roll::RollPlan plan(request, 0, page().nameSource, &reader);
     Run run;
     if (!rollPlan(plan, *form, withCards != 0, run))
         return refuse(filled(words().fromNotes, {{"reason", sentenceFor(*plan.problem(), 0)}}),
                       fieldOf(*plan.problem()));
     // Notes whose every code was passed over give no roster: what was told is the refusal.
-    if (run.characters == 0)
+    if (run.report.characters == 0)
         return refuse(std::move(told), kNotes);
     // The note names only the texts that codes took: a Clan of any other text that no code of
     // the notes needed is left out of it.
-    const roll::RollRequest used{roll::CodeText{
-        run.clansUsed.empty() ? std::nullopt : std::optional(run.clansUsed.front()),
-        run.generationsUsed.empty() ? std::nullopt : std::optional(run.generationsUsed.front())}};
+    const roll::RollRequest used{
+        roll::CodeText{run.report.unofferedClan, run.report.unofferedGeneration}};
     return shown(std::move(run), used, true, std::move(told));
 }
