@@ -217,14 +217,14 @@ struct Run {
 bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
     const codes::NameSource& names = page().nameSource;
-    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter();
-    forms::SheetJsonWriter cards;
+    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter(language());
+    forms::SheetJsonWriter cards(language());
     run.output += writer->header();
     NpcPersona persona;
     while (const std::optional<roll::PlannedCharacter> character = plan.next()) {
         const CharacterSheet sheet = codes::rollSeededCharacter(
             character->clanText, character->generationText, character->code.seed);
-        if (roll::rollPersonaOf(*character, names, persona))
+        if (roll::rollPersonaOf(*character, names, persona, language()))
             run.notedNames = true;
         if (character->code.clan == codes::kUnofferedClan)
             run.clansUsed.emplace_back(character->clanText);
