@@ -213,7 +213,8 @@ struct Run {
 };
 
 // Rolls the plan's characters as the roller does, into the chosen form and, when asked, into JSON
-// lines for the cards; what notes say of a character's name and hook stands before its code's.
+// lines for the cards, both in the page's language; what notes say of a character's name and hook
+// stands before its code's.
 bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
     const codes::NameSource& names = page().nameSource;
