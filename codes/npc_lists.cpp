@@ -14,6 +14,7 @@
 
 #include "codes/npc_lists.h"
 
+#include "codes/packed_texts.h"
 #include "generator/sheet_vocabulary.h"
 
 #include <array>
@@ -1628,6 +1629,12 @@ std::vector<std::uint8_t> clansNamedBy(std::span<const std::string_view> entries
     return named;
 }
 
+// What the program reads at run time: the lists packed (codes/packed_texts.h).
+constexpr auto kGivenNamesPacked = packed<packedSize(kGivenNames)>(kGivenNames);
+constexpr auto kSurnamesPacked = packed<packedSize(kSurnames)>(kSurnames);
+constexpr auto kMannersPacked = packed<packedSize(kManners)>(kManners);
+constexpr auto kWantsPacked = packed<packedSize(kWants)>(kWants);
+
 }  // namespace
 
 std::span<const std::string_view> womensNames()
@@ -1642,33 +1649,37 @@ std::span<const std::string_view> mensNames()
 
 std::span<const std::string_view> givenNames()
 {
-    return kGivenNames;
+    static const auto views = unpacked<kGivenNames.size()>(kGivenNamesPacked);
+    return views;
 }
 
 std::span<const std::string_view> surnames()
 {
-    return kSurnames;
+    static const auto views = unpacked<kSurnames.size()>(kSurnamesPacked);
+    return views;
 }
 
 std::span<const std::string_view> manners()
 {
-    return kManners;
+    static const auto views = unpacked<kManners.size()>(kMannersPacked);
+    return views;
 }
 
 std::span<const std::string_view> wants()
 {
-    return kWants;
+    static const auto views = unpacked<kWants.size()>(kWantsPacked);
+    return views;
 }
 
 std::span<const std::uint8_t> clansNamedByManners()
 {
-    static const std::vector<std::uint8_t> named = clansNamedBy(kManners);
+    static const std::vector<std::uint8_t> named = clansNamedBy(manners());
     return named;
 }
 
 std::span<const std::uint8_t> clansNamedByWants()
 {
-    static const std::vector<std::uint8_t> named = clansNamedBy(kWants);
+    static const std::vector<std::uint8_t> named = clansNamedBy(wants());
     return named;
 }
 

@@ -10,6 +10,8 @@
 
 #include "codes/npc_lists.h"
 
+#include "codes/packed_texts.h"
+
 #include <array>
 
 namespace crepomante::codes {
@@ -633,16 +635,21 @@ constexpr auto kEnglishWants = std::to_array<std::string_view>({
     "wants a doctor who can stitch up an old wound",
 });
 
+constexpr auto kEnglishMannersPacked = packed<packedSize(kEnglishManners)>(kEnglishManners);
+constexpr auto kEnglishWantsPacked = packed<packedSize(kEnglishWants)>(kEnglishWants);
+
 }  // namespace
 
 std::span<const std::string_view> englishManners()
 {
-    return kEnglishManners;
+    static const auto views = unpacked<kEnglishManners.size()>(kEnglishMannersPacked);
+    return views;
 }
 
 std::span<const std::string_view> englishWants()
 {
-    return kEnglishWants;
+    static const auto views = unpacked<kEnglishWants.size()>(kEnglishWantsPacked);
+    return views;
 }
 
 std::span<const std::string_view> manners(text::Language language)

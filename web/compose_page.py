@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together, in two steps around emcc:
 
-  compose_page.py shell TEMPLATE STYLE SCRIPT ICON VERSION OUT
-      the page's HTML with its style, its script, the program's icon (as a data: URL) and the
-      version inside it: the shell that emcc puts the module into.
+  compose_page.py shell TEMPLATE STYLE WORDS SCRIPT ICON VERSION OUT
+      the page's HTML with its style, its script (the table of its words in both languages, then
+      what uses them), the program's icon (as a data: URL) and the version inside it: the shell
+      that emcc puts the module into.
   compose_page.py policy IN OUT ZOPFLI
       the page emcc made, its module deflated by ZOPFLI (the page inflates it as it opens: base64 of
       compressed bytes is a third of base64 of the module itself once a web server gzips the
@@ -34,13 +35,15 @@ def bare_style(css):
     return "\n".join(line for line in lines if line)
 
 
-def shell(template, style, script, icon, version, out):
+def shell(template, style, words, script, icon, version, out):
     with open(template, encoding="utf-8") as f:
         page = f.read()
     with open(style, encoding="utf-8") as f:
         css = bare_style(f.read())
-    with open(script, encoding="utf-8") as f:
-        js = bare_script(f.read())
+    js = ""
+    for source in (words, script):
+        with open(source, encoding="utf-8") as f:
+            js += bare_script(f.read()) + "\n"
     with open(icon, "rb") as f:
         icon_url = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
     for marker, text in (("@PAGE_STYLE@", css), ("@PAGE_SCRIPT@", js),
@@ -101,7 +104,7 @@ def write(path, text):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 8 and sys.argv[1] == "shell":
+    if len(sys.argv) == 9 and sys.argv[1] == "shell":
         shell(*sys.argv[2:])
     elif len(sys.argv) == 5 and sys.argv[1] == "policy":
         policy(*sys.argv[2:])

@@ -13,8 +13,7 @@ var Module = {
     new Response(packed.stream().pipeThrough(new DecompressionStream('deflate'))).arrayBuffer()
       .then(function (module) { return WebAssembly.instantiate(module, imports); })
       .then(function (result) { done(result.instance, result.module); }, function () {
-        document.getElementById('problema').textContent =
-          'Questo browser non riesce ad aprire il modulo della pagina: serve un browser più recente.';
+        document.getElementById('problema').textContent = pageWord('noModule');
       });
     return {};
   },
@@ -124,7 +123,8 @@ var crepomantePage = (function () {
   // The fragment's parts, in a fixed order, their values escaped but for commas, which read
   // better in a list of codes or clans.
   function fragmentOf(pairs) {
-    return '#' + pairs.filter(function (pair) { return pair[1] !== undefined; })
+    return '#' + pairs.concat([['lingua', chosenLanguage || undefined]])
+      .filter(function (pair) { return pair[1] !== undefined; })
       .map(function (pair) {
         return pair[0] + '=' + encodeURIComponent(pair[1]).replace(/%2C/gi, ',');
       }).join('&');
@@ -311,37 +311,49 @@ var crepomantePage = (function () {
   var ATTRIBUTE_ROWS = [['For / Dex / Cos', ['For', 'Dex', 'Cos']],
     ['Car / Pers / Asp', ['Car', 'Pers', 'Asp']], ['Per / Int / Sag', ['Per', 'Int', 'Sag']]];
 
+  // A caption of the sheet, which the cards' JSON lines key in Italian in either language.
+  function caption(key) { return PAGE_WORDS[key] ? pageWord(key) : key; }
+
+  function whoOf(character) {
+    return character.clan + ' · ' + pageWord('generation') + ' ' + character.generation;
+  }
+
   function card(character, number) {
     var made = element('article', 'scheda');
     var title = 'scheda-' + number;
     made.setAttribute('aria-labelledby', title);
-    var name = line('h3', '', character.name || 'Senza nome');
+    var name = line('h3', '', character.name || pageWord('unnamed'));
     name.id = title;
     made.appendChild(name);
-    made.appendChild(line('p', 'chi', character.clan + ' · Generazione ' + character.generation));
+    made.appendChild(line('p', 'chi', whoOf(character)));
     if (character.manner || character.want)
-      pairs(made, [['Atteggiamento', character.manner], ['Desiderio', character.want]], 'tratto');
+      pairs(made, [[pageWord('manner'), character.manner], [pageWord('want'), character.want]], 'tratto');
     // The note goes on the card as it is typed, so a printed card carries it too.
-    pairs(made, [['Nota', character.note || '']], 'tratto nota-scheda');
+    pairs(made, [[pageWord('note'), character.note || '']], 'tratto nota-scheda');
     made.lastChild.hidden = !character.note;
-    pairs(made, [['Punti Sangue', character.bloodPoints]].concat(ATTRIBUTE_ROWS.map(function (row) {
-      return [row[0], row[1].map(function (key) { return character.attributes[key]; }).join('  ')];
+    pairs(made, [[caption('Punti Sangue'), character.bloodPoints]].concat(ATTRIBUTE_ROWS.map(function (row) {
+      return [caption(row[0]), row[1].map(function (key) { return character.attributes[key]; }).join('  ')];
     })), 'valori');
     var columns = element('div', 'colonne');
-    pairs(columns, Object.keys(character.abilities).map(function (caption) {
-      return [caption, character.abilities[caption]];
+    pairs(columns, Object.keys(character.abilities).map(function (key) {
+      return [caption(key), character.abilities[key]];
     }), 'valori');
     var disciplines = character.disciplines.filter(function (slot) { return slot.name; });
     pairs(columns, disciplines.map(function (slot) { return [slot.name, slot.rating]; }),
       'valori discipline');
     made.appendChild(columns);
-    var code = element('p', 'codice', 'Codice ');
+    var code = element('p', 'codice', pageWord('code') + ' ');
     code.appendChild(element('code', '', character.code));
     made.appendChild(code);
     return made;
   }
 
-  function counted(n, one, many) { return n === 1 ? '1 ' + one : n + ' ' + many; }
+  function rolledText(kind, n) {
+    var what = pageCounted(n, kind === 'batch' ? 'rolled' : 'rebuilt');
+    if (n > MOST)
+      what += pageWord('firstCards', { n: MOST });
+    return what + '.';
+  }
 
   function show(asked, quietly, fromAddress) {
     var characters = part(PART.cards).split('\n').filter(Boolean).map(function (text) {
@@ -356,13 +368,8 @@ var crepomantePage = (function () {
     field('nota').textContent = part(PART.note);
     field('uscita').textContent = part(PART.output);
     sceneShown(asked, characters, part(PART.used));
-    var n = characters.length;
-    var what = asked.kind === 'batch' ? counted(n, 'personaggio tirato', 'personaggi tirati')
-      : counted(n, 'personaggio rifatto', 'personaggi rifatti');
-    if (n > MOST)
-      what += '; le schede mostrano i primi ' + MOST + ', il formato scelto tutti';
     if (!quietly)
-      announce(what + '.');
+      announce(rolledText(asked.kind, characters.length));
     last = asked;
     var fragment = fragmentFor(asked, characters, part(PART.used));
     shownFragment = fragment;
@@ -590,7 +597,7 @@ var crepomantePage = (function () {
         document.documentElement.dataset.rifiuti = String(Number(document.documentElement.dataset.rifiuti || 0) + 1);
         return;
       }
-      announce(counted(scene.npcs.length, 'personaggio nella scena', 'personaggi nella scena') + '.');
+      announce(pageCounted(scene.npcs.length, 'inScene') + '.');
       keepScene(true, true);
       markShown();
     });
@@ -601,7 +608,7 @@ var crepomantePage = (function () {
     ensureEvening();
     var fresh = scene.npcs.filter(function (npc) { return !npc.kept; }).length;
     if (!fresh)
-      return announce('Sono tutti tenuti: nessuno da tirare di nuovo.');
+      return announce(pageWord('allKept'));
     if (fresh === scene.npcs.length && !scene.npcs.some(function (npc) { return npc.note; }))
       return go({ kind: 'batch', clan: evening.clan, generation: evening.generation,
         count: String(fresh), seed: evening.seed, from: evening.next,
@@ -612,8 +619,7 @@ var crepomantePage = (function () {
     scene.npcs = scene.npcs.map(function (npc) { return npc.kept ? npc : npcOf(characters.shift()); });
     if (writeScene(true)) {
       keepScene(true);
-      announce(counted(fresh, 'personaggio tirato', 'personaggi tirati') + ', ' +
-        counted(scene.npcs.length - fresh, 'tenuto', 'tenuti') + '.');
+      announce(pageCounted(fresh, 'rolled') + ', ' + pageCounted(scene.npcs.length - fresh, 'kept') + '.');
       markShown();
     }
   }
@@ -622,15 +628,14 @@ var crepomantePage = (function () {
   function rollOne(at, adding) {
     ensureEvening();
     if (at >= MOST)
-      return announce('La folla ha già ' + MOST + ' personaggi.');
+      return announce(pageWord('full', { n: MOST }));
     var characters = rollNext(1);
     if (!characters)
       return;
     scene.npcs[at] = npcOf(characters[0]);
     if (writeScene(true)) {
       keepScene(true);
-      announce((adding ? 'Aggiunto: ' : 'Al suo posto: ') +
-        (characters[0].name || 'senza nome') + '.');
+      announce(pageWord(adding ? 'added' : 'inPlace', { name: characters[0].name || pageWord('unnamedHere') }));
       markShown();
       var again = field('schede').children[at];
       if (again)
@@ -645,8 +650,8 @@ var crepomantePage = (function () {
     var copied = navigator.clipboard && navigator.clipboard.writeText
       ? navigator.clipboard.writeText(text) : Promise.reject(new Error('no clipboard'));
     copied.then(function () {
-      announce('Copiato negli appunti: ' + (npc.name || 'senza nome') + '.');
-    }, function () { announce('Copia non riuscita.'); });
+      announce(pageWord('copiedOne', { name: npc.name || pageWord('unnamedHere') }));
+    }, function () { announce(pageWord('copyFailed')); });
   }
 
   function action(text, className, described) {
@@ -669,15 +674,15 @@ var crepomantePage = (function () {
     open.id = 'png-' + n;
     open.setAttribute('aria-expanded', String(Boolean(npc.open)));
     open.setAttribute('aria-controls', 'carta-' + n);
-    open.appendChild(line('span', 'png-chi', character.name || 'Senza nome'));
-    open.appendChild(line('span', 'png-chi tenue', character.clan + ' · Generazione ' + character.generation));
-    var keep = head.appendChild(action('Tieni', 'tieni', open.id));
+    open.appendChild(line('span', 'png-chi', character.name || pageWord('unnamed')));
+    open.appendChild(line('span', 'png-chi tenue', whoOf(character)));
+    var keep = head.appendChild(action(pageWord('keep'), 'tieni', open.id));
     keep.setAttribute('aria-pressed', String(npc.kept));
     if (character.manner || character.want)
       item.appendChild(element('p', 'png-gancio', [character.manner, character.want]
         .filter(Boolean).join(' · '))).dir = 'auto';
     var row = item.appendChild(element('div', 'png-riga'));
-    var label = row.appendChild(element('label', '', 'Nota'));
+    var label = row.appendChild(element('label', '', pageWord('note')));
     label.htmlFor = 'png-nota-' + n;
     var note = row.appendChild(element('input', 'png-nota'));
     note.id = label.htmlFor;
@@ -685,8 +690,8 @@ var crepomantePage = (function () {
     note.autocomplete = 'off';
     note.maxLength = 300;
     note.setAttribute('aria-describedby', open.id);
-    row.appendChild(action('Cambia', 'cambia', open.id));
-    row.appendChild(action('Copia', 'copia-uno', open.id));
+    row.appendChild(action(pageWord('change'), 'cambia', open.id));
+    row.appendChild(action(pageWord('copy'), 'copia-uno', open.id));
     var full = item.appendChild(card(Object.assign({}, character, { note: npc.note }), n));
     full.id = 'carta-' + n;
     full.hidden = !npc.open;
@@ -773,8 +778,8 @@ var crepomantePage = (function () {
   function showEvening(kept) {
     var list = document.createDocumentFragment();
     kept.rolls.slice().reverse().forEach(function (entry) {
-      var link = element('a', '', new Date(entry.time).toLocaleTimeString('it-IT',
-        { hour: '2-digit', minute: '2-digit' }) + ' · ' + counted(entry.count, 'personaggio', 'personaggi'));
+      var link = element('a', '', new Date(entry.time).toLocaleTimeString(pageWord('clock'),
+        { hour: '2-digit', minute: '2-digit' }) + ' · ' + pageCounted(entry.count, 'characters'));
       link.href = entry.address;
       list.appendChild(element('li')).appendChild(link);
     });
@@ -792,7 +797,7 @@ var crepomantePage = (function () {
     field('nota').textContent = '';
     showProblem('');
     history.pushState(null, '', location.pathname + location.search);
-    announce('Nuova serata: ancora nessun personaggio.');
+    announce(pageWord('eveningAnew'));
   }
 
   // Opened without an address, the page shows the scene the device kept.
@@ -862,6 +867,12 @@ var crepomantePage = (function () {
       return;
     askedFragment = location.hash;
     var values = readFragment(location.hash);
+    // The address's language wins over the device's, for as long as the page is open.
+    var reworded = false;
+    if (LANGUAGES.indexOf(values.lingua) >= 0) {
+      chosenLanguage = values.lingua;
+      reworded = useLanguage(values.lingua);
+    }
     if (values.formato === 'md')
       values.formato = 'markdown';  // as --format takes it
     var formats = FORMS.indexOf(values.formato) >= 0;
@@ -890,6 +901,8 @@ var crepomantePage = (function () {
       asked = request('batch');
       asked.from = Math.max(1, Math.floor(Number(values.da)) || 1);
     } else {
+      if (reworded)
+        rewordShown();
       return;
     }
     if (values.nomi !== undefined || field('nomi').value !== 'programma')
@@ -907,7 +920,7 @@ var crepomantePage = (function () {
 
   function copy() {
     var text = field('uscita').textContent;
-    var done = function () { announce(text ? 'Copiato negli appunti.' : 'Niente da copiare.'); };
+    var done = function () { announce(pageWord(text ? 'copied' : 'nothingToCopy')); };
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(text).then(done, function () { copyBySelection(done); });
     } else {
@@ -929,7 +942,7 @@ var crepomantePage = (function () {
     } catch (error) {
       // the selection stays, for the keys
     }
-    announce('Copia non riuscita: il testo è selezionato, da copiare con i tasti.');
+    announce(pageWord('selected'));
   }
 
   // The icon at a size that a phone's home screen asks for, drawn from the page's own.
@@ -941,6 +954,17 @@ var crepomantePage = (function () {
     context.drawImage(source, 0, 0, size, size);
     return { src: canvas.toDataURL('image/png'), sizes: size + 'x' + size, type: 'image/png',
       purpose: 'any' };
+  }
+
+  // The manifest in the page's language, once it is made.
+  var installing = null;
+  function wordManifest() {
+    if (!installing)
+      return;
+    installing.manifest.description = pageWord('manifest');
+    installing.manifest.lang = pageWord('lang');
+    installing.link.href = 'data:application/manifest+json,' +
+      encodeURIComponent(JSON.stringify(installing.manifest));
   }
 
   // Served over http(s), the page can be installed and rolls offline: a manifest made here,
@@ -956,8 +980,6 @@ var crepomantePage = (function () {
     var manifest = {
       name: 'Crepomante',
       short_name: 'Crepomante',
-      description: 'Personaggi non giocanti per il gioco di ruolo dei vampiri',
-      lang: 'it',
       start_url: here,
       scope: new URL('.', here).href,
       display: 'standalone',
@@ -966,10 +988,10 @@ var crepomantePage = (function () {
       icons: [{ src: icon, sizes: '128x128', type: 'image/png', purpose: 'any' },
         iconAt(192, emblem), iconAt(512, emblem)],
     };
-    var link = document.createElement('link');
-    link.rel = 'manifest';
-    link.href = 'data:application/manifest+json,' + encodeURIComponent(JSON.stringify(manifest));
-    document.head.appendChild(link);
+    installing = { manifest: manifest, link: document.createElement('link') };
+    installing.link.rel = 'manifest';
+    wordManifest();
+    document.head.appendChild(installing.link);
     if ('serviceWorker' in navigator)
       navigator.serviceWorker.register('crepomante-sw.js').catch(function () {
         // without it the page still works; only offline use is lost
@@ -978,6 +1000,8 @@ var crepomantePage = (function () {
 
   function start() {
     readInterface();
+    started = true;
+    Module._crepomante_use_language(pageLanguage);
     var submit = function (id, kind) {
       field(id).addEventListener('submit', function (event) {
         event.preventDefault();
@@ -1017,6 +1041,87 @@ var crepomantePage = (function () {
     document.documentElement.dataset.pronto = String(performance.now());
     offerInstall();
   }
+
+  // ---- The page's language: the address's (lingua=en), else the one chosen on this device, else
+  // the browser's first that the page speaks, else Italian. A choice is kept on the device and in
+  // every address the page writes; following the browser writes none. ----
+  var LANGUAGES = ['it', 'en'];
+  var LANGUAGE_KEY = 'crepomante-lingua';
+  var started = false;
+  var chosenLanguage = (function () {
+    var asked = readFragment(location.hash).lingua;
+    if (LANGUAGES.indexOf(asked) >= 0)
+      return asked;
+    try {
+      var kept = localStorage.getItem(LANGUAGE_KEY);
+      return LANGUAGES.indexOf(kept) >= 0 ? kept : null;
+    } catch (error) {
+      return null;
+    }
+  })();
+
+  function browserLanguage() {
+    var spoken = (navigator.languages || [navigator.language]).map(function (tag) {
+      return String(tag).slice(0, 2).toLowerCase();
+    }).filter(function (code) { return LANGUAGES.indexOf(code) >= 0; });
+    return spoken[0] || 'it';
+  }
+
+  // The page and the module in the language; whether it changed.
+  function useLanguage(code) {
+    var which = LANGUAGES.indexOf(code);
+    field('lingua').value = code;
+    if (which === pageLanguage)
+      return false;
+    wordPage(which);
+    wordManifest();
+    if (started)
+      Module._crepomante_use_language(which);
+    return true;
+  }
+
+  // What the page shows, again in its language: the same crowd (same codes, same names), its
+  // scene and the evening's rolls; a refusal said in the other language is taken away.
+  function rewordShown() {
+    if (!started)
+      return;
+    clearRefusal();
+    showEvening(stored());
+    if (!scene.npcs.length) {
+      if (!last)
+        field('annuncio').textContent = pageWord('nobodyYet');
+      return;
+    }
+    if (scene.plain && last) {
+      var asked = Object.assign({}, last);
+      return go(asked, true, true).then(function (rolled) {
+        if (rolled)
+          announce(rolledText(asked.kind, scene.npcs.length));
+      });
+    }
+    // The hooks that the codes drew are drawn again in the language; those the notes set stand.
+    if (!scene.noted)
+      scene.npcs.forEach(function (npc) { npc.name = npc.manner = npc.want = undefined; });
+    if (writeScene(true)) {
+      keepScene(false);
+      announce(pageCounted(scene.npcs.length, 'inScene') + '.');
+      markShown();
+    }
+  }
+
+  field('lingua').addEventListener('change', function () {
+    chosenLanguage = field('lingua').value;
+    try {
+      localStorage.setItem(LANGUAGE_KEY, chosenLanguage);
+    } catch (error) {
+      // kept in the address only
+    }
+    useLanguage(chosenLanguage);
+    rewordShown();
+  });
+  useLanguage(chosenLanguage || browserLanguage());
+  if (pageLanguage !== 0)
+    field('annuncio').textContent = pageWord('nobodyYet');
 
   return { start: start };
 })();

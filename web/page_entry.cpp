@@ -206,14 +206,13 @@ struct Run {
 };
 
 // The plan's characters, rolled as the roller rolls them, into the chosen form and, when asked,
-// into JSON lines for the cards. The page's forms and hooks are Italian whatever its sentences'
-// language, as they have been.
+// into JSON lines for the cards, both in the page's language.
 bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards, Run& run)
 {
-    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter();
-    forms::SheetJsonWriter cards;
+    const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter(language());
+    forms::SheetJsonWriter cards(language());
     run.output += writer->header();
-    run.report = roll::runCharacters(plan, page().nameSource, text::Language::Italian,
+    run.report = roll::runCharacters(plan, page().nameSource, language(),
                                      [&](const CharacterSheet& sheet, const NpcPersona& persona,
                                          std::string_view code, const roll::PlannedCharacter&) {
                                          run.output += writer->write(sheet, persona, code);

@@ -2,7 +2,8 @@
 //   the page gzipped (target: at most 130 KB);
 //   ready, from the start of its opening to its module ready and its controls live (150 ms);
 //   100 000 characters rolled in the page, as JSON lines (1.5 s);
-//   a crowd of 100 shown: from "Tira" to the cards and the output on screen (100 ms).
+//   a crowd of 100 shown: from "Tira" to the cards and the output on screen (100 ms), in Italian
+//   and in English.
 // Each figure is the median of its runs, with the fastest and slowest beside it.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -33,7 +34,7 @@ console.log(`${'the page'.padEnd(44)} ${(bytes.length / 1024).toFixed(1).padStar
   `brotli ${(brotliCompressSync(bytes).length / 1024).toFixed(1)} KiB`);
 
 const browser = await chromium.launch({ executablePath: process.env.CREPOMANTE_CHROMIUM || '/usr/bin/chromium' });
-const context = await browser.newContext();
+const context = await browser.newContext({ locale: 'it-IT' });
 
 // Ready: the page's own mark, taken when its module is ready and its controls answer, counted
 // from the start of the navigation.
@@ -84,25 +85,32 @@ for (const form of ['json', 'text']) {
 }
 
 // A crowd of 100: "Tira" pressed, until the cards and the output have been laid out and painted
-// (the second animation frame after the roll is shown).
-const shown = [];
-await page.fill('#quanti', '100');
-await page.fill('#clan', 'tutti');
-await page.fill('#generazione', 'tutte');
-for (let i = 0; i < runs; ++i) {
-  await page.fill('#seme', `folla ${i}`);
-  shown.push(await page.evaluate(() => new Promise((done) => {
-    const before = Number(document.documentElement.dataset.tiri || 0);
-    const start = performance.now();
-    const watch = new MutationObserver(() => {
-      if (Number(document.documentElement.dataset.tiri || 0) === before)
-        return;
-      watch.disconnect();
-      requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)));
-    });
-    watch.observe(document.documentElement, { attributes: true });
-    document.querySelector('#modulo-tiro button[type=submit]').click();
-  })));
+// (the second animation frame after the roll is shown); then the same in English.
+for (const [lingua, language] of [['it', ''], ['en', ', in English']]) {
+  const shown = [];
+  if (lingua !== 'it') {
+    await page.click('summary');
+    await page.selectOption('#lingua', lingua);
+    await page.click('summary');
+  }
+  await page.fill('#quanti', '100');
+  await page.fill('#clan', 'tutti');
+  await page.fill('#generazione', 'tutte');
+  for (let i = 0; i < runs; ++i) {
+    await page.fill('#seme', `folla ${i}`);
+    shown.push(await page.evaluate(() => new Promise((done) => {
+      const before = Number(document.documentElement.dataset.tiri || 0);
+      const start = performance.now();
+      const watch = new MutationObserver(() => {
+        if (Number(document.documentElement.dataset.tiri || 0) === before)
+          return;
+        watch.disconnect();
+        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)));
+      });
+      watch.observe(document.documentElement, { attributes: true });
+      document.querySelector('#modulo-tiro button[type=submit]').click();
+    })));
+  }
+  figure(`a crowd of 100 shown, cards and output${language}`, shown, 'ms', 100);
 }
-figure('a crowd of 100 shown, cards and output', shown, 'ms', 100);
 await browser.close();

@@ -22,6 +22,7 @@ int crepomante_use_names(int kind);
 int crepomante_roll_batch(long most, int withCards);
 int crepomante_roll_codes(int withCards);
 int crepomante_roll_notes(int withCards);
+void crepomante_use_language(int which);
 }
 
 namespace crepomante::page::test {
@@ -126,6 +127,34 @@ TEST_F(PageEntry, CodesWithATypingErrorRollTheOthersAndTellIt)
                   "codice non valido: \"x\": il primo carattere va da 0 a F");
     EXPECT_EQ(part("field"), "codes");
     EXPECT_EQ(rolled(), again) << "a refused roll leaves the crowd shown as it was";
+}
+
+// In English the same characters (codes, names, sheets) come with the hooks and the disciplines
+// in English, in the form and in the cards' lines alike, and what is told is told in English.
+TEST_F(PageEntry, InEnglishTheSameCharactersAreWrittenAndToldInEnglish)
+{
+    const std::vector<nlohmann::ordered_json> italian = evening("6", "");
+    crepomante_use_language(1);
+    const std::vector<nlohmann::ordered_json> english = evening("6", "");
+    ASSERT_EQ(crepomante_roll_batch(100, 1), 0) << part("problem");
+    EXPECT_EQ(part("cards"), part("output")) << "the cards' lines are the JSON form's";
+    std::string mistyped = italian[1]["code"];
+    mistyped[3] = mistyped[3] == '7' ? '8' : '7';
+    fill("codes", std::string(italian[0]["code"]) + "," + mistyped);
+    ASSERT_EQ(crepomante_roll_codes(0), 0) << part("problem");
+    const std::string told = part("told");
+    crepomante_use_language(0);
+
+    ASSERT_EQ(english.size(), italian.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        for (const char* same : {"name", "clan", "generation", "attributes", "abilities", "code"})
+            EXPECT_EQ(english[i][same], italian[i][same]) << same;
+        EXPECT_NE(english[i]["manner"], italian[i]["manner"]);
+        EXPECT_NE(english[i]["want"], italian[i]["want"]);
+        EXPECT_NE(english[i]["disciplines"], italian[i]["disciplines"]);
+    }
+    EXPECT_EQ(told,
+              "invalid code: \"" + mistyped + "\": typing error: the check symbol does not match");
 }
 
 // The page keeps a scene as JSON lines of what it shows of each character, edited name and note

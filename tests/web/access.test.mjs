@@ -38,16 +38,18 @@ describe('axe-core', () => {
     { name: 'a crowd, then a refused code with its alert above the cards', fragment: fragment({ clan: 'tutti', generazione: 'tutte', quanti: '12', seme: 'axe', formato: 'json' }),
       then: async (page) => {
         await page.fill('#codice', 'nessun codice');
-        assert.equal(await afterRoll(page, () => page.click('button:has-text("Rifai")')), false);
+        assert.equal(await afterRoll(page, () => page.click('#modulo-codice [type=submit]')), false);
       } },
   ];
-  // Both looks on both phones, and in each look the largest text; the light look on a computer.
+  // Both looks on both phones, and in each look the largest text; the light look on a computer;
+  // in English, both phones, in the light look and in the dark one at the largest text.
   const views = [[1024, 900, 'light', '100'], [390, 844, 'light', '100'], [360, 740, 'light', '100'],
-    [390, 844, 'dark', '100'], [360, 740, 'dark', '100'], [360, 740, 'light', '130'], [360, 740, 'dark', '130']];
+    [390, 844, 'dark', '100'], [360, 740, 'dark', '100'], [360, 740, 'light', '130'], [360, 740, 'dark', '130'],
+    [390, 844, 'light', '100', 'en-GB'], [360, 740, 'dark', '130', 'en-GB']];
   for (const state of states) {
-    for (const [w, h, colorScheme, testo] of views) {
-      it(`${state.name}, at ${w} px, ${colorScheme}, text ${testo} %`, async () => {
-        const page = await openPage(browser, state.fragment, { viewport: { width: w, height: h }, colorScheme });
+    for (const [w, h, colorScheme, testo, locale = 'it-IT'] of views) {
+      it(`${state.name}, at ${w} px, ${colorScheme}, text ${testo} %${locale === 'it-IT' ? '' : ', in English'}`, async () => {
+        const page = await openPage(browser, state.fragment, { viewport: { width: w, height: h }, colorScheme, locale });
         if (testo !== '100')
           await chooseLooks(page, { testo });
         if (state.fragment)

@@ -31,9 +31,10 @@ function measure() {
 
 for (const [w, h] of [[360, 740], [390, 844]]) {
   describe(`at ${w} × ${h}`, () => {
-    for (const testo of ['100', '130']) {
-      it(`nothing scrolls sideways, even with long texts in the cards and the output, text ${testo} %`, async () => {
-        const page = await openPage(browser, wide, { viewport: { width: w, height: h }, isMobile: true, hasTouch: true });
+    for (const [testo, locale] of [['100', 'it-IT'], ['130', 'it-IT'], ['130', 'en-GB']]) {
+      const english = locale === 'it-IT' ? '' : ', in English';
+      it(`nothing scrolls sideways, even with long texts in the cards and the output, text ${testo} %${english}`, async () => {
+        const page = await openPage(browser, wide, { viewport: { width: w, height: h }, isMobile: true, hasTouch: true, locale });
         await waitForRolls(page, 1);
         await chooseLooks(page, { testo });
         await page.click('summary');  // Aspetto's panel open too
@@ -50,12 +51,14 @@ for (const [w, h] of [[360, 740], [390, 844]]) {
       });
     }
 
-    it('"Tira" is on the first screen', async () => {
-      const page = await openPage(browser, '', { viewport: { width: w, height: h }, isMobile: true, hasTouch: true });
-      const bottom = await page.evaluate(() => document.querySelector('.principale').getBoundingClientRect().bottom);
-      assert.ok(bottom <= h, `"Tira" ends at ${bottom} px`);
-      await page.context().close();
-    });
+    for (const locale of ['it-IT', 'en-GB']) {
+      it(`"Tira" is on the first screen${locale === 'it-IT' ? '' : ', "Roll" in English'}`, async () => {
+        const page = await openPage(browser, '', { viewport: { width: w, height: h }, isMobile: true, hasTouch: true, locale });
+        const bottom = await page.evaluate(() => document.querySelector('.principale').getBoundingClientRect().bottom);
+        assert.ok(bottom <= h, `"Tira" ends at ${bottom} px`);
+        await page.context().close();
+      });
+    }
 
     it('every control is at least 44 px high, the names file\'s too', async () => {
       const page = await openPage(browser, '', { viewport: { width: w, height: h }, isMobile: true, hasTouch: true });

@@ -17,7 +17,7 @@ const eveningArgs = ['--clan', 'tutti', '--generation', '8-12', '--count', '12',
 
 describe('from disk', () => {
   it('asks the network for nothing while it opens, rolls and shows the crowd', async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: 'it-IT' });
     const asked = [];
     context.on('request', (request) => asked.push(request.url()));
     const page = await context.newPage();
@@ -78,7 +78,7 @@ describe('served over http', () => {
   after(() => { for (const socket of sockets) socket.destroy(); server.close(); });
 
   it('offers a manifest with the program\'s icon, installs its worker, and rolls with the server gone', async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: 'it-IT' });
     const page = await context.newPage();
     page.problems = [];
     page.on('pageerror', (error) => page.problems.push(error.message));

@@ -1,5 +1,6 @@
 // The page's characters are the roller's, byte for byte, in every form: for settings given in the
-// address or typed, for codes, for notes and for a names file of one's own.
+// address or typed, for codes, for notes and for a names file of one's own; in Italian and, on a
+// browser that asks for English, as crepomante-roll --language en writes them.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -11,26 +12,35 @@ import {
 
 let browser;
 let page;
+// The page in each language, as a browser of that language opens it.
+const pages = {};
 before(async () => {
   browser = await launch();
-  page = await openPage(browser);
+  page = pages.it = await openPage(browser);
+  pages.en = await openPage(browser, '', { locale: 'en-GB' });
 });
 after(async () => {
   try {
-    assert.deepEqual(page.problems, [], 'errors on the page');
+    for (const open of Object.values(pages))
+      assert.deepEqual(open.problems, [], 'errors on the page');
   } finally {
     await browser.close();
   }
 });
 
 // Goes to a fragment in the open page, which rolls it as an address opened anew would.
-async function goTo(target) {
-  assert.ok(await afterRoll(page, () => page.evaluate((hash) => { location.hash = hash; }, target)),
-    await problem(page));
+async function goTo(target, on = page) {
+  assert.ok(await afterRoll(on, () => on.evaluate((hash) => { location.hash = hash; }, target)),
+    await problem(on));
 }
 
+// Each row of a table once in each language: the language is one more column.
+const inBoth = (rows) => rows.flatMap((row) => [{ ...row, lingua: 'it' },
+  { ...row, lingua: 'en', name: `${row.name}, in English` }]);
+const language = (lingua) => ['--language', lingua];
+
 // Each row: the page's settings and the same as the roller's options.
-const batches = [
+const batches = inBoth([
   { name: 'the evening of the issue: every clan, generations 8 to 12, JSON',
     clan: 'tutti', generazione: '8-12', quanti: '12', seme: 'elisio', formato: 'json' },
   { name: 'a list of clans in any case, a range, the text form',
@@ -50,11 +60,11 @@ const batches = [
   { name: 'a hundred characters without names',
     clan: 'Nosferatu', generazione: '13', quanti: '100', seme: 'nessuno', formato: 'json',
     nomi: 'nessuno' },
-];
+]);
 
 function rollerArgs(row) {
   const args = ['--clan', row.clan, '--generation', row.generazione, '--count', row.quanti,
-    '--seed', row.seme, '--format', row.formato];
+    '--seed', row.seme, '--format', row.formato, ...language(row.lingua || 'it')];
   if (row.nomi)
     args.push('--names', row.nomi);
   return args;
@@ -63,26 +73,30 @@ function rollerArgs(row) {
 describe('a crowd from the address', () => {
   for (const row of batches) {
     it(row.name, async () => {
-      const { name, ...settings } = row;
-      await goTo(fragment(settings));
+      const { name, lingua, ...settings } = row;
+      const on = pages[lingua];
+      await goTo(fragment(settings), on);
       const roller = roll(rollerArgs(row));
       assert.equal(roller.status, 0, roller.err);
-      assert.equal(await shown(page), roller.out);
+      assert.equal(await shown(on), roller.out);
       // The roller's warning about texts that are not offered, as the page's note.
-      assert.equal(await note(page), message(roller));
-      assert.equal(await page.locator('.scheda').count(), Number(row.quanti));
+      assert.equal(await note(on), message(roller));
+      assert.equal(await on.locator('.scheda').count(), Number(row.quanti));
     });
   }
 
-  it('each form of the same crowd, switched with Formato', async () => {
-    const settings = { clan: 'tutti', generazione: 'tutte', quanti: '7', seme: 'formati', formato: 'text' };
-    await goTo(fragment(settings));
-    for (const form of ['json', 'csv', 'markdown', 'text']) {
-      assert.ok(await afterRoll(page, () => page.selectOption('#formato', form)));
-      assert.equal(await shown(page), roll(rollerArgs({ ...settings, formato: form })).out, form);
-      assert.equal(await page.evaluate(() => location.hash), fragment({ ...settings, formato: form }));
-    }
-  });
+  for (const lingua of ['it', 'en']) {
+    it(`each form of the same crowd, switched with Formato (${lingua})`, async () => {
+      const on = pages[lingua];
+      const settings = { clan: 'tutti', generazione: 'tutte', quanti: '7', seme: 'formati', formato: 'text' };
+      await goTo(fragment(settings), on);
+      for (const form of ['json', 'csv', 'markdown', 'text']) {
+        assert.ok(await afterRoll(on, () => on.selectOption('#formato', form)));
+        assert.equal(await shown(on), roll(rollerArgs({ ...settings, formato: form, lingua })).out, form);
+        assert.equal(await on.evaluate(() => location.hash), fragment({ ...settings, formato: form }));
+      }
+    });
+  }
 });
 
 describe('the history of addresses', () => {
@@ -120,17 +134,21 @@ describe('characters from their codes', () => {
     assert.equal(await shown(page), line + '\n');
   });
 
-  it('several codes, typed in any case with any separator inside, in the order typed', async () => {
-    const codes = lines().map(codeOf);
-    const typed = `${codes[5].toLowerCase().replace(/-/g, ' ')}, ${codes[0].replace(/-/g, '\u2013')}; ${codes[2]}`;
-    await page.fill('#codice', typed);
-    await page.selectOption('#formato', 'markdown');
-    assert.ok(await afterRoll(page, () => page.click('button:has-text("Rifai")')));
-    const roller = roll(['--code', codes[5], '--code', codes[0], '--code', codes[2], '--format', 'markdown']);
-    assert.equal(await shown(page), roller.out);
-    assert.equal(await page.evaluate(() => location.hash),
-      fragment({ codice: `${codes[5]},${codes[0]},${codes[2]}`, formato: 'markdown' }), 'the codes as the cards show them');
-  });
+  for (const lingua of ['it', 'en']) {
+    it(`several codes, typed in any case with any separator inside, in the order typed (${lingua})`, async () => {
+      const on = pages[lingua];
+      const codes = lines().map(codeOf);
+      const typed = `${codes[5].toLowerCase().replace(/-/g, ' ')}, ${codes[0].replace(/-/g, '\u2013')}; ${codes[2]}`;
+      await on.fill('#codice', typed);
+      await on.selectOption('#formato', 'markdown');
+      assert.ok(await afterRoll(on, () => on.click('#modulo-codice [type=submit]')));
+      const roller = roll(['--code', codes[5], '--code', codes[0], '--code', codes[2], '--format', 'markdown',
+        ...language(lingua)]);
+      assert.equal(await shown(on), roller.out);
+      assert.equal(await on.evaluate(() => location.hash),
+        fragment({ codice: `${codes[5]},${codes[0]},${codes[2]}`, formato: 'markdown' }), 'the codes as the cards show them');
+    });
+  }
 
   it('an address of a code typed in any form is written over in the code\'s own, not added to', async () => {
     const code = codeOf(lines()[1]);
@@ -151,16 +169,34 @@ describe('characters from their codes', () => {
 });
 
 describe('a roster from notes', () => {
-  it('the notes the roller wrote come back byte for byte, as with --codes', async () => {
-    const notes = roll(['--clan', 'tutti', '--generation', '8-12', '--count', '12', '--seed',
-      'serata', '--format', 'markdown']).out;
-    await page.fill('#note', `Appunti della serata\n\n${notes}\nfine.`);
-    await page.selectOption('#formato', 'markdown');
-    assert.ok(await afterRoll(page, () => page.click('button:has-text("Dalle note")')));
-    assert.equal(await shown(page), notes);
-    const roller = roll(['--codes', '-', '--format', 'csv'], notes);
-    assert.ok(await afterRoll(page, () => page.selectOption('#formato', 'csv')));
-    assert.equal(await shown(page), roller.out);
+  for (const lingua of ['it', 'en']) {
+    it(`the notes the roller wrote come back byte for byte, as with --codes (${lingua})`, async () => {
+      const on = pages[lingua];
+      const notes = roll(['--clan', 'tutti', '--generation', '8-12', '--count', '12', '--seed',
+        'serata', '--format', 'markdown', ...language(lingua)]).out;
+      await on.fill('#note', `Appunti della serata\n\n${notes}\nfine.`);
+      await on.selectOption('#formato', 'markdown');
+      assert.ok(await afterRoll(on, () => on.click('#modulo-note [type=submit]')));
+      assert.equal(await shown(on), notes);
+      const roller = roll(['--codes', '-', '--format', 'csv', ...language(lingua)], notes);
+      assert.ok(await afterRoll(on, () => on.selectOption('#formato', 'csv')));
+      assert.equal(await shown(on), roller.out);
+    });
+  }
+
+  it('a mistyped code among the notes is told in English, as the roller tells it', async () => {
+    const on = pages.en;
+    const notes = roll(['--clan', 'tutti', '--generation', 'tutte', '--count', '3', '--seed',
+      'told', '--format', 'json', ...language('en')]).out.split('\n');
+    const code = JSON.parse(notes[1]).code;
+    notes[1] = notes[1].replace(code, code.slice(0, -1) + (code.endsWith('7') ? '8' : '7'));
+    const text = notes.join('\n');
+    await on.fill('#note', text);
+    await on.selectOption('#formato', 'text');
+    assert.ok(await afterRoll(on, () => on.click('#modulo-note [type=submit]')));
+    const roller = roll(['--codes', '-', ...language('en')], text);
+    assert.equal(await shown(on), roller.out);
+    assert.equal(await problem(on), message(roller).replace(/^--codes "-": /, 'From the notes: '));
   });
 });
 

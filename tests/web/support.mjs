@@ -41,9 +41,10 @@ export function message(run) {
 }
 
 // A page on the address (a fragment of the page's own, or a whole address), its module ready;
-// errors of its script and its console's errors are collected in page.problems.
+// errors of its script and its console's errors are collected in page.problems. The browser
+// speaks Italian unless options give another locale: the page follows its languages.
 export async function openPage(browser, fragment = '', options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 900 }, ...options });
+  const context = await browser.newContext({ viewport: { width: 1024, height: 900 }, locale: 'it-IT', ...options });
   const page = await context.newPage();
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(error.message));
