@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace crepomante::forms {
@@ -81,26 +82,42 @@ bool spellsAsItIs(std::string_view text)
     return ascii || text::isValidUtf8(text);
 }
 
-// The line with every text empty, as nlohmann writes it: the keys in their pinned order.
+// A key as nlohmann spells it, with its colon.
+std::string keyOf(std::string_view key)
+{
+    return nlohmann::json(key).dump() + ':';
+}
+
+// The line with every text empty, as nlohmann writes an object whose keys keep their order: the
+// keys in their pinned order, each spelled by nlohmann. Written out here rather than through an
+// ordered object, whose code alone would be a tenth of the page's module.
 std::string emptyLine(bool withCode)
 {
-    nlohmann::ordered_json line;
-    line[std::string(kNameKey)] = "";
+    std::string line = '{' + keyOf(kNameKey) + "\"\"";
+    std::optional<FieldGroup> group;
     for (const SheetField& field : kSheetFields) {
-        if (field.group == FieldGroup::Sheet)
-            line[std::string(field.key)] = "";
+        const std::optional<FieldGroup> in =
+            field.group == FieldGroup::Sheet ? std::nullopt : std::optional(field.group);
+        const bool opens = in != group;
+        if (opens && group)
+            line += '}';
+        if (opens && in)
+            line += ',' + keyOf(groupKey(*in)) + '{';
         else
-            line[std::string(groupKey(field.group))][std::string(field.key)] = "";
+            line += ',';
+        group = in;
+        line += keyOf(field.key) + "\"\"";
     }
-    nlohmann::ordered_json& disciplines = line[std::string(kDisciplinesKey)];
-    disciplines = nlohmann::ordered_json::array();
+    if (group)
+        line += '}';
+    line += ',' + keyOf(kDisciplinesKey) + '[';
     for (std::size_t slot = 0; slot < kSlots; ++slot)
-        disciplines.push_back({{"name", ""}, {"rating", ""}});
-    line[std::string(kMannerKey)] = "";
-    line[std::string(kWantKey)] = "";
+        line += std::string(slot == 0 ? "" : ",") + '{' + keyOf("name") + "\"\"," +
+                keyOf("rating") + "\"\"}";
+    line += "]," + keyOf(kMannerKey) + "\"\"," + keyOf(kWantKey) + "\"\"";
     if (withCode)
-        line["code"] = "";
-    return line.dump();
+        line += ',' + keyOf("code") + "\"\"";
+    return line + '}';
 }
 
 }  // namespace

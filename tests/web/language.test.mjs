@@ -254,9 +254,9 @@ describe('nothing half-translated', () => {
 });
 
 describe('the page\'s size', () => {
-  it('is at most 135 KB gzipped, with both languages inside', () => {
+  it('is at most 130 KB gzipped, with both languages inside', () => {
     const gzipped = gzipSync(readFileSync(pagePath), { level: 9 }).length;
-    assert.ok(gzipped <= 135000, `${gzipped} bytes gzipped`);
+    assert.ok(gzipped <= 130000, `${gzipped} bytes gzipped`);
   });
 });
 
