@@ -14,7 +14,8 @@
 namespace crepomante::cli {
 
 // What --help says of one option, by its long name: its value's name (empty for a flag) and its
-// description, whose facts the option table fills ({clans}, {first}, {last}, {limit}, {furthest}, {forms}).
+// description, whose facts the option table fills ({clans}, {first}, {last}, {limit},
+// {furthest}, {forms}).
 struct OptionWords {
     std::string_view option;
     std::string_view value;
