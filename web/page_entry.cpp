@@ -203,7 +203,13 @@ struct Run {
     std::string output;
     std::string cards;
     roll::RunReport report;
+    bool cutShort = false;  // codes were left past kMostRebuilt
 };
+
+// The most characters one roll of codes or notes rebuilds: their forms and cards stay a few tens
+// of megabytes, where the hundreds of thousands of codes that notes within their 16 MiB can hold
+// would take the module past the memory a page is given.
+constexpr long kMostRebuilt = 10'000;
 
 // The plan's characters, rolled as the roller rolls them, into the chosen form and, when asked,
 // into JSON lines for the cards, both in the page's language.
@@ -212,9 +218,15 @@ bool rollPlan(roll::RollPlan& plan, const forms::NamedForm& form, bool withCards
     const std::unique_ptr<forms::WrittenForm> writer = form.makeWriter(language());
     forms::SheetJsonWriter cards(language());
     run.output += writer->header();
+    long written = 0;
     run.report = roll::runCharacters(plan, page().nameSource, language(),
                                      [&](const CharacterSheet& sheet, const NpcPersona& persona,
                                          std::string_view code, const roll::PlannedCharacter&) {
+                                         if (written == kMostRebuilt) {
+                                             run.cutShort = true;
+                                             return false;
+                                         }
+                                         ++written;
                                          run.output += writer->write(sheet, persona, code);
                                          if (withCards)
                                              run.cards += cards.write(sheet, persona, code);
@@ -255,6 +267,9 @@ int shown(Run run, const roll::RollRequest& request, bool codes, std::string tol
                        (run.report.notedNames ? "n" : "");
     parts[kOutput] = std::move(run.output);
     parts[kCards] = std::move(run.cards);
+    if (run.cutShort)
+        told += (told.empty() ? "" : "\n") +
+                filled(words().tooManyCodes, {{"limit", std::to_string(kMostRebuilt)}});
     parts[kTold] = std::move(told);
     return 0;
 }

@@ -23,6 +23,7 @@ struct PageWords {
     std::string_view notesTooLarge;     // {limit}, in MiB
     std::string_view names;             // {text}: the names file's name; {reason}
     std::string_view noNamesFile;
+    std::string_view tooManyCodes;  // {limit}: the most codes one roll rebuilds
 };
 
 const PageWords& pageWords(text::Language language);

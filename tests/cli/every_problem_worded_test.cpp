@@ -132,7 +132,7 @@ TEST(PageWords, EverySentenceIsInEveryLanguage)
     for (const auto member :
          {&web::PageWords::noCode, &web::PageWords::unknownForm, &web::PageWords::fromNotes,
           &web::PageWords::fromNotesWarning, &web::PageWords::notesTooLarge, &web::PageWords::names,
-          &web::PageWords::noNamesFile})
+          &web::PageWords::noNamesFile, &web::PageWords::tooManyCodes})
         expectEnglish(std::string(english.*member), std::string(italian.*member), "page words");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <sstream>
@@ -131,6 +132,24 @@ TEST_F(PageEntry, CodesWithATypingErrorRollTheOthersAndTellIt)
 
 // In English the same characters (codes, names, sheets) come with the hooks and the disciplines
 // in English, in the form and in the cards' lines alike, and what is told is told in English.
+// Notes that hold far more codes than a roll rebuilds (600 000, well inside their 16 MiB) roll
+// the first ones and say so, where they would have taken the module past its memory.
+TEST_F(PageEntry, NotesOfMoreCodesThanARollRebuildsRollTheFirstAndSaySo)
+{
+    const std::string code = evening("1", "").front()["code"];
+    std::string notes;
+    for (int i = 0; i < 600'000; ++i)
+        notes += code + '\n';
+    fill("notes", notes);
+    fill("format", "text");
+    ASSERT_EQ(crepomante_roll_notes(1), 0) << part("problem");
+    const std::string cards = part("cards");
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), '\n'), 10'000);
+    EXPECT_EQ(part("told"), "la pagina rifà al più 10000 codici per volta: rifatti i primi 10000, "
+                            "gli altri restano fuori");
+    fill("notes", "");
+}
+
 TEST_F(PageEntry, InEnglishTheSameCharactersAreWrittenAndToldInEnglish)
 {
     const std::vector<nlohmann::ordered_json> italian = evening("6", "");

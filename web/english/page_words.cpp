@@ -58,6 +58,8 @@ constexpr PageWords kWords{
     .notesTooLarge = "the text is larger than {limit} MiB",
     .names = "Names {text}: {reason}",
     .noNamesFile = "Names: choose the names file",
+    .tooManyCodes = "the page rebuilds at most {limit} codes at a time: the first {limit} were rebuilt, "
+                    "the others left out",
 };
 // clang-format on
 

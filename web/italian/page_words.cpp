@@ -59,6 +59,8 @@ constexpr PageWords kWords{
     .notesTooLarge = "il testo supera i {limit} MiB",
     .names = "Nomi {text}: {reason}",
     .noNamesFile = "Nomi: scegli il file dei nomi",
+    .tooManyCodes = "la pagina rifà al più {limit} codici per volta: rifatti i primi {limit}, gli altri "
+                    "restano fuori",
 };
 // clang-format on
 
