@@ -102,6 +102,8 @@ private:
     unsigned clan();
     void drawName();
     void drawHook();
+    void drawBuiltIn();
+    void redrawHookNamingOwnClan();
 
     std::uint64_t seed_;
     std::uint64_t start_;
