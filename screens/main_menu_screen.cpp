@@ -1,6 +1,7 @@
 #include "main_menu_screen.h"
 
 #include "layout_units.h"
+#include "pictures.h"
 
 #include <QPushButton>
 
@@ -68,6 +69,7 @@ constexpr ButtonRow kCreate =
 MainMenuScreen::MainMenuScreen()
     : ScreenWindow(kWindow)
 {
+    const PictureDecoding decoding;  // the menu's two pictures
     buildSurface();
     buildStrip();
     buildButtons();
