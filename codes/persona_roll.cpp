@@ -20,7 +20,7 @@ void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona
         return;
     }
     if (source.kind() == NameSource::Kind::FullNames) {
-        persona.name.assign(source.fullNames()[choice.given]);
+        persona.name.assign(source.fullName(choice.given));
     } else {
         persona.name.assign(givenNames()[choice.given]);
         persona.name += ' ';
@@ -53,8 +53,23 @@ NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
     : kind_(kind)
     , fullNames_(fullNames)
 {
-    if (kind_ == Kind::FullNames)
-        ring_ = std::make_shared<const NameRing>(fullNames_);
+    if (kind_ != Kind::FullNames)
+        return;
+    ring_ = std::make_shared<const NameRing>(fullNames_);
+    FullNameTexts texts;
+    texts.offsets.reserve(fullNames_.size() + 1);
+    for (const std::string& name : fullNames_) {
+        texts.offsets.push_back(texts.bytes.size());
+        texts.bytes += name;
+    }
+    texts.offsets.push_back(texts.bytes.size());
+    texts_ = std::make_shared<const FullNameTexts>(std::move(texts));
+}
+
+std::string_view NameSource::fullName(std::size_t index) const
+{
+    const std::size_t start = texts_->offsets[index];
+    return std::string_view(texts_->bytes).substr(start, texts_->offsets[index + 1] - start);
 }
 
 PersonaDraw::PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source)
