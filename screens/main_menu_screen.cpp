@@ -1,7 +1,6 @@
 #include "main_menu_screen.h"
 
 #include "layout_units.h"
-#include "pictures.h"
 
 #include <QPushButton>
 
@@ -69,7 +68,6 @@ constexpr ButtonRow kCreate =
 MainMenuScreen::MainMenuScreen()
     : ScreenWindow(kWindow)
 {
-    const PictureDecoding decoding;  // the menu's two pictures
     buildSurface();
     buildStrip();
     buildButtons();

@@ -111,35 +111,13 @@ bool decodeInto(const JpegLibrary& jpeg, QByteArrayView bytes, QImage& image)
     return true;
 }
 
-// The library that a PictureDecoding holds open, if one lives; the GUI thread's alone.
-std::weak_ptr<const JpegLibrary>& heldLibrary()
-{
-    static std::weak_ptr<const JpegLibrary> held;
-    return held;
-}
-
-std::shared_ptr<const JpegLibrary> openLibrary()
-{
-    std::shared_ptr<const JpegLibrary> library = heldLibrary().lock();
-    return library ? library : std::make_shared<const JpegLibrary>();
-}
-
 }  // namespace
-
-PictureDecoding::PictureDecoding()
-{
-    auto library = openLibrary();
-    heldLibrary() = library;
-    library_ = std::move(library);
-}
-
-PictureDecoding::~PictureDecoding() = default;
 
 QImage decodeJpeg(QByteArrayView bytes)
 {
-    const std::shared_ptr<const JpegLibrary> jpeg = openLibrary();
+    const JpegLibrary jpeg;
     QImage image;
-    if (!jpeg->loaded() || !decodeInto(*jpeg, bytes, image))
+    if (!jpeg.loaded() || !decodeInto(jpeg, bytes, image))
         return {};
     return image;
 }

@@ -63,22 +63,6 @@ private slots:
         QVERIFY(decodeJpeg(bytes).isNull());
     }
 
-    // A screen holds libjpeg open while it decodes its pictures: they are the same pictures,
-    // and decoding goes on once the hold has ended.
-    void decodesTheSameWhileTheLibraryIsHeld()
-    {
-        const QByteArray menu = resourceBytes(QStringLiteral(":/pictures/menu_picture.jpg"));
-        const QByteArray strip = resourceBytes(QStringLiteral(":/pictures/strip_texture.jpg"));
-        const QImage menuAlone = decodeJpeg(menu);
-        QVERIFY(!menuAlone.isNull());
-        {
-            const PictureDecoding decoding;
-            QCOMPARE(decodeJpeg(menu), menuAlone);
-            QVERIFY(!decodeJpeg(strip).isNull());
-        }
-        QCOMPARE(decodeJpeg(menu), menuAlone);
-    }
-
     void loadsOtherPicturesThroughQt()
     {
         const QString icon = QStringLiteral(":/icons/crepomante.png");
