@@ -97,7 +97,8 @@ JumpWay quickestJumpWay()
 
 template <>
 std::array<std::size_t, 2> packedJumpBuckets(const std::array<std::uint64_t, 2>& keys,
-                                             const std::array<std::size_t, 2>& n, JumpWay way)
+                                             const std::array<std::size_t, 2>& n,
+                                             [[maybe_unused]] JumpWay way)
 {
 #if CREPOMANTE_PACKED_JUMP
     if (way == JumpWay::Packed && fitsALane(n)) {
@@ -111,7 +112,8 @@ std::array<std::size_t, 2> packedJumpBuckets(const std::array<std::uint64_t, 2>&
 
 template <>
 std::array<std::size_t, 4> packedJumpBuckets(const std::array<std::uint64_t, 4>& keys,
-                                             const std::array<std::size_t, 4>& n, JumpWay way)
+                                             const std::array<std::size_t, 4>& n,
+                                             [[maybe_unused]] JumpWay way)
 {
 #if CREPOMANTE_PACKED_JUMP
     if (way == JumpWay::Packed && fitsALane(n))
