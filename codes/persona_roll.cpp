@@ -3,6 +3,7 @@
 #include "codes/seed_mixing.h"
 
 #include "codes/npc_lists.h"
+#include "codes/packed_jump.h"
 #include "generator/sheet_vocabulary.h"
 
 #include <string_view>
@@ -20,7 +21,7 @@ void writeInto(const PersonaChoice& choice, const NameSource& source, NpcPersona
         return;
     }
     if (source.kind() == NameSource::Kind::FullNames) {
-        persona.name.assign(source.fullNames()[choice.given]);
+        persona.name.assign(source.fullName(choice.given));
     } else {
         persona.name.assign(givenNames()[choice.given]);
         persona.name += ' ';
@@ -53,8 +54,23 @@ NameSource::NameSource(Kind kind, std::span<const std::string> fullNames)
     : kind_(kind)
     , fullNames_(fullNames)
 {
-    if (kind_ == Kind::FullNames)
-        ring_ = std::make_shared<const NameRing>(fullNames_);
+    if (kind_ != Kind::FullNames)
+        return;
+    ring_ = std::make_shared<const NameRing>(fullNames_);
+    FullNameTexts texts;
+    texts.offsets.reserve(fullNames_.size() + 1);
+    for (const std::string& name : fullNames_) {
+        texts.offsets.push_back(texts.bytes.size());
+        texts.bytes += name;
+    }
+    texts.offsets.push_back(texts.bytes.size());
+    texts_ = std::make_shared<const FullNameTexts>(std::move(texts));
+}
+
+std::string_view NameSource::fullName(std::size_t index) const
+{
+    const std::size_t start = texts_->offsets[index];
+    return std::string_view(texts_->bytes).substr(start, texts_->offsets[index + 1] - start);
 }
 
 PersonaDraw::PersonaDraw(std::uint64_t seed, unsigned clan, const NameSource& source)
@@ -82,37 +98,60 @@ unsigned PersonaDraw::clan()
 }
 
 // The given name and the surname are drawn together, as are the manner and the want: each pair's
-// draws overlap, so the second costs next to nothing once the first is asked for.
+// draws overlap, so the second costs next to nothing once the first is asked for. With the
+// built-in names all four are drawn at once, for much the same reason: the scene asks for both
+// pairs of most candidates, and one chain of steps for all four waits half as long as two.
 void PersonaDraw::drawName()
 {
     if (nameDrawn_)
         return;
-    nameDrawn_ = true;
     switch (source_.kind()) {
-    case NameSource::Kind::BuiltIn: {
-        const auto [given, surname] =
-            jumpBuckets<2>({output(1), output(2)}, {lists().given, lists().surnames});
-        drawn_.given = given;
-        drawn_.surname = surname;
+    case NameSource::Kind::BuiltIn: drawBuiltIn(); break;
+    case NameSource::Kind::FullNames:
+        nameDrawn_ = true;
+        drawn_.given = source_.ring().nameOf(output(1));
         break;
-    }
-    case NameSource::Kind::FullNames: drawn_.given = source_.ring().nameOf(output(1)); break;
-    case NameSource::Kind::None: break;
+    case NameSource::Kind::None: nameDrawn_ = true; break;
     }
 }
 
-// The manner's redraws take the stream's outputs before the want's.
 void PersonaDraw::drawHook()
 {
     if (hookDrawn_)
         return;
+    switch (source_.kind()) {
+    case NameSource::Kind::BuiltIn: drawBuiltIn(); break;
+    case NameSource::Kind::FullNames: {
+        hookDrawn_ = true;
+        const auto [manner, want] =
+            packedJumpBuckets<2>({output(3), output(4)}, {lists().manners, lists().wants});
+        drawn_.manner = manner;
+        drawn_.want = want;
+        redrawHookNamingOwnClan();
+        break;
+    }
+    case NameSource::Kind::None: hookDrawn_ = true; break;
+    }
+}
+
+void PersonaDraw::drawBuiltIn()
+{
+    nameDrawn_ = true;
     hookDrawn_ = true;
-    if (source_.kind() == NameSource::Kind::None)
-        return;
     const Lists& list = lists();
-    const auto [manner, want] = jumpBuckets<2>({output(3), output(4)}, {list.manners, list.wants});
-    drawn_.manner = manner;
-    drawn_.want = want;
+    const auto drawn = packedJumpBuckets<4>({output(1), output(2), output(3), output(4)},
+                                            {list.given, list.surnames, list.manners, list.wants});
+    drawn_.given = drawn[0];
+    drawn_.surname = drawn[1];
+    drawn_.manner = drawn[2];
+    drawn_.want = drawn[3];
+    redrawHookNamingOwnClan();
+}
+
+// The manner's redraws take the stream's outputs before the want's.
+void PersonaDraw::redrawHookNamingOwnClan()
+{
+    const Lists& list = lists();
     while (namesOwnClan(list.clansNamedByManners, drawn_.manner))
         drawn_.manner = jumpBucket(output(nextRedraw_++), list.manners);
     while (namesOwnClan(list.clansNamedByWants, drawn_.want))

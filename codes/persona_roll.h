@@ -12,6 +12,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace crepomante::codes {
 
@@ -34,11 +36,20 @@ public:
     std::span<const std::string> fullNames() const { return fullNames_; }
     // For FullNames only.
     const NameRing& ring() const { return *ring_; }
+    // fullNames()[index], from one block that holds them all: a long list's strings lie
+    // scattered over the heap, and a name drawn at random would cost a cache miss more.
+    std::string_view fullName(std::size_t index) const;
 
 private:
+    struct FullNameTexts {
+        std::string bytes;                 // every name, one after another
+        std::vector<std::size_t> offsets;  // where each starts, and the end
+    };
+
     Kind kind_ = Kind::BuiltIn;
     std::span<const std::string> fullNames_;
     std::shared_ptr<const NameRing> ring_;
+    std::shared_ptr<const FullNameTexts> texts_;
 };
 
 // The salt of the persona's stream ("nome"): apart from the sheet's, which starts from the seed
@@ -103,6 +114,8 @@ private:
     unsigned clan();
     void drawName();
     void drawHook();
+    void drawBuiltIn();
+    void redrawHookNamingOwnClan();
 
     std::uint64_t seed_;
     std::uint64_t start_;

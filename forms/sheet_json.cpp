@@ -51,35 +51,46 @@ void gather(const CharacterSheet& sheet, const NpcPersona& persona, std::string_
 // already read, escapes nothing else (neither "/" nor DEL, and no non-ASCII letter).
 bool spellsAsItIs(std::string_view text)
 {
-    // Eight bytes at a time (the name and the hook's texts run to tens of bytes): a byte below
-    // 0x20 or equal to a quote or a backslash shows as a high bit of the word tests, which never
-    // show one where there is none, and any high bit of the text's own bytes asks for the UTF-8
-    // check.
+    // Eight bytes at a time: a byte below 0x20 or equal to a quote or a backslash shows as a high
+    // bit of the word tests, which never show one where there is none, and any high bit of the
+    // text's own bytes asks for the UTF-8 check. The last word is the text's last eight bytes,
+    // some of them looked at twice, and a shorter text is read as overlapping halves, so that no
+    // byte is looked at alone: a loop over a text's last bytes, of a length that changes from
+    // text to text, would end mispredicted on most of them.
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     const auto below = [](std::uint64_t word, std::uint64_t n) {
         return (word - kOnes * n) & ~word & kHighs;
     };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    const auto load = [bytes]<typename Word>(std::size_t at, Word) {
+        Word word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
     std::uint64_t escaped = 0;
     std::uint64_t high = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
+    const auto look = [&](std::uint64_t word) {
         escaped |=
             below(word, 0x20) | below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1);
-        high |= word & kHighs;
+        high |= word;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            look(load(at, std::uint64_t{}));
+        look(load(size - 8, std::uint64_t{}));
+    } else if (size >= 4) {
+        look(load(0, std::uint32_t{}) | load(size - 4, std::uint32_t{}) << 32);
+    } else if (size > 0) {
+        // One to three bytes, the rest of the word a letter that needs no escape.
+        constexpr std::uint64_t kLetters = kOnes * 'a' << 24;
+        look(load(0, std::uint8_t{}) | load(size / 2, std::uint8_t{}) << 8 |
+             load(size - 1, std::uint8_t{}) << 16 | kLetters);
     }
-    bool ascii = high == 0;
     if (escaped != 0)
         return false;
-    for (; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x20 || byte == '"' || byte == '\\')
-            return false;
-        ascii = ascii && byte < 0x80;
-    }
-    return ascii || text::isValidUtf8(text);
+    return (high & kHighs) == 0 || text::isValidUtf8(text);
 }
 
 // A key as nlohmann spells it, with its colon.

@@ -105,6 +105,12 @@ void DistinctScene::orderParts()
 
 bool DistinctScene::fits(codes::PersonaDraw& draw) const
 {
+    // The built-in names' four parts are drawn together at the first part asked for, so all four
+    // are looked up without a branch between them: one decision instead of up to four, each of
+    // which would wait for the draw.
+    if (names_.kind() == codes::NameSource::Kind::BuiltIn)
+        return !(given_.holds(draw.given()) | surnames_.holds(draw.surname()) |
+                 manners_.holds(draw.manner()) | wants_.holds(draw.want()));
     for (std::size_t i = 0; i < ordered_; ++i) {
         switch (order_[i]) {
         case Part::Given:

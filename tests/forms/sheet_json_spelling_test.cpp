@@ -62,23 +62,24 @@ TEST_P(JsonSpellingTest, RepairedTextIsWhatTheJsonLineReadsBackAs)
     EXPECT_EQ(text::isValidUtf8(text), repaired == text);
 }
 
-// A long text is read a word at a time: a byte to escape, or one of broken UTF-8, is found
-// wherever it stands in the word or in the bytes after the last whole word, and the bytes
-// around it (a space, "!" and "#" beside the quote, "[" and "]" beside the backslash, DEL) are
-// told from it.
+// A text is read a word at a time, its last word overlapping the one before, and a text shorter
+// than a word as overlapping halves: a byte to escape, or one of broken UTF-8, is found wherever
+// it stands in a text of any length, and the bytes around it (a space, "!" and "#" beside the
+// quote, "[" and "]" beside the backslash, DEL) are told from it.
 TEST(JsonSpellingOfALongText, EveryByteIsSpelledWhereverItStands)
 {
     const CharacterSheet sheet = sheetFilledWith("x");
     SheetJsonWriter writer;
     for (const int byte :
          {0x00, 0x01, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x5b, 0x5c, 0x5d, 0x7f, 0x80, 0xc3, 0xff})
-        for (std::size_t at = 0; at < 19; ++at) {
-            std::string text = "abcdefghijklmnopqrs";
-            text[at] = static_cast<char>(byte);
-            const NpcPersona persona = personaFilledWith(text);
-            EXPECT_EQ(writer.write(sheet, persona, ""), nlohmannLine(sheet, persona, ""))
-                << "byte " << byte << " at " << at;
-        }
+        for (std::size_t length = 1; length <= 19; ++length)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text = std::string("abcdefghijklmnopqrs").substr(0, length);
+                text[at] = static_cast<char>(byte);
+                const NpcPersona persona = personaFilledWith(text);
+                EXPECT_EQ(writer.write(sheet, persona, ""), nlohmannLine(sheet, persona, ""))
+                    << "byte " << byte << " at " << at << " of " << length;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTexts, JsonSpellingTest, testing::ValuesIn(hostileTexts()),
