@@ -14,21 +14,32 @@ NameRing::NameRing(std::span<const std::string> names)
     : names_(names.size())
     , count_(names.size() * kPointsPerName)
 {
-    points_.reserve(count_ + kCounted);
+    struct Point {
+        std::uint64_t at;
+        std::uint32_t owner;  // the index of its name
+    };
+    std::vector<Point> points;
+    points.reserve(count_);
     for (std::size_t owner = 0; owner < names.size(); ++owner) {
         SplitMix64 stream(namePointsStart(names[owner]));
         for (int v = 0; v < kPointsPerName; ++v)
-            points_.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
+            points.push_back({stream.next(), static_cast<std::uint32_t>(owner)});
     }
     // Two names on one point would otherwise be told apart by their places in the file.
-    std::sort(points_.begin(), points_.end(), [names](const Point& a, const Point& b) {
+    std::sort(points.begin(), points.end(), [names](const Point& a, const Point& b) {
         if (a.at != b.at)
             return a.at < b.at;
         const std::string_view first = names[a.owner];
         const std::string_view second = names[b.owner];
         return first != second ? first < second : a.owner < b.owner;
     });
-    points_.resize(count_ + kCounted, Point{std::numeric_limits<std::uint64_t>::max(), 0});
+    at_.reserve(count_ + kCounted);
+    owners_.reserve(count_);
+    for (const Point& point : points) {
+        at_.push_back(point.at);
+        owners_.push_back(point.owner);
+    }
+    at_.resize(count_ + kCounted, std::numeric_limits<std::uint64_t>::max());
     const auto width = static_cast<unsigned>(std::bit_width(count_));
     fine_ = count_ <= kMostFinePoints;
     const unsigned bits = fine_ ? width + 1 : width - 2;
@@ -37,7 +48,7 @@ NameRing::NameRing(std::span<const std::string> names)
     std::size_t point = 0;
     for (std::size_t t = 0; t < firstAt_.size(); ++t) {
         const std::uint64_t start = static_cast<std::uint64_t>(t) << shift_;
-        while (point < count_ && points_[point].at < start)
+        while (point < count_ && at_[point] < start)
             ++point;
         firstAt_[t] = static_cast<std::uint32_t>(point);
     }
@@ -50,13 +61,13 @@ NameRing::NameRing(std::span<const std::string> names)
 template <std::size_t Counted>
 std::size_t NameRing::successor(std::uint64_t probe, std::size_t first) const
 {
-    const Point* counted = points_.data() + first;
+    const std::uint64_t* counted = at_.data() + first;
     std::size_t below = 0;
     for (std::size_t i = 0; i < Counted; ++i)
-        below += counted[i].at < probe ? 1 : 0;
+        below += counted[i] < probe ? 1 : 0;
     std::size_t point = first + below;
     if (below == Counted) {
-        while (points_[point].at < probe)
+        while (at_[point] < probe)
             ++point;
     }
     return point == count_ ? 0 : point;
@@ -64,6 +75,8 @@ std::size_t NameRing::successor(std::uint64_t probe, std::size_t first) const
 
 // Each step for all the probes before the next step: the probes' loads do not wait on one
 // another, so the CPU has them in flight together, and with a large file each is a cache miss.
+// The stretches' points are asked for before any is counted, so that their misses overlap
+// rather than wait one after another behind the counting of the probes before them.
 template <std::size_t Counted>
 std::size_t NameRing::nearestOwner(std::uint64_t draw) const
 {
@@ -74,16 +87,20 @@ std::size_t NameRing::nearestOwner(std::uint64_t draw) const
     std::array<std::uint32_t, kProbes> first{};
     for (int i = 0; i < kProbes; ++i)
         first[i] = firstAt_[static_cast<std::size_t>(probe[i] >> shift_)];
+    for (int i = 0; i < kProbes; ++i) {
+        __builtin_prefetch(at_.data() + first[i]);
+        __builtin_prefetch(at_.data() + first[i] + Counted - 1);
+    }
     std::uint64_t nearest = std::numeric_limits<std::uint64_t>::max();
     std::size_t chosen = 0;
     for (int i = 0; i < kProbes; ++i) {
         const std::size_t point = successor<Counted>(probe[i], first[i]);
-        const std::uint64_t distance = points_[point].at - probe[i];  // round the circle, mod 2^64
+        const std::uint64_t distance = at_[point] - probe[i];  // round the circle, mod 2^64
         const bool nearer = distance < nearest;
         nearest = nearer ? distance : nearest;
         chosen = nearer ? point : chosen;
     }
-    return points_[chosen].owner;
+    return owners_[chosen];
 }
 
 std::size_t NameRing::nameOf(std::uint64_t draw) const

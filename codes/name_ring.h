@@ -54,17 +54,14 @@ private:
     static constexpr std::size_t kCounted = 8;
     static constexpr std::size_t kMostFinePoints = std::size_t{1} << 14;
 
-    struct Point {
-        std::uint64_t at;
-        std::uint32_t owner;  // the index of its name
-    };
-
     std::size_t names_ = 0;
     std::size_t count_ = 0;  // the points, without the kCounted past the top
     bool fine_ = false;      // four stretches to a point, with kFewCounted
-    // Sorted, ties by the names' texts, so by no order; then kCounted past the top of the
-    // circle, which no probe counts as below it.
-    std::vector<Point> points_;
+    // The points sorted, ties by the names' texts, so by no order; then kCounted past the top of
+    // the circle, which no probe counts as below it. Their owners (the indexes of their names)
+    // apart, so that a probe's few points share as few cache lines as they can.
+    std::vector<std::uint64_t> at_;
+    std::vector<std::uint32_t> owners_;
     // firstAt_[t]: the first point at or past t << shift_, so that a probe's search starts a few
     // points before its own instead of searching the whole circle.
     std::vector<std::uint32_t> firstAt_;
