@@ -90,6 +90,7 @@ std::size_t NameRing::nearestOwner(std::uint64_t draw) const
     for (int i = 0; i < kProbes; ++i) {
         __builtin_prefetch(at_.data() + first[i]);
         __builtin_prefetch(at_.data() + first[i] + Counted - 1);
+        __builtin_prefetch(owners_.data() + first[i]);
     }
     std::uint64_t nearest = std::numeric_limits<std::uint64_t>::max();
     std::size_t chosen = 0;
