@@ -75,8 +75,10 @@ std::size_t NameRing::successor(std::uint64_t probe, std::size_t first) const
 
 // Each step for all the probes before the next step: the probes' loads do not wait on one
 // another, so the CPU has them in flight together, and with a large file each is a cache miss.
-// The stretches' points are asked for before any is counted, so that their misses overlap
-// rather than wait one after another behind the counting of the probes before them.
+// A large ring's stretches' points, and their owners, are asked for before any is counted, so
+// that their misses overlap rather than wait one after another behind the counting of the probes
+// before them, and the owner chosen is mostly there when it is known. A fine ring stays in the
+// caches, where asking ahead would only cost.
 template <std::size_t Counted>
 std::size_t NameRing::nearestOwner(std::uint64_t draw) const
 {
@@ -87,10 +89,12 @@ std::size_t NameRing::nearestOwner(std::uint64_t draw) const
     std::array<std::uint32_t, kProbes> first{};
     for (int i = 0; i < kProbes; ++i)
         first[i] = firstAt_[static_cast<std::size_t>(probe[i] >> shift_)];
-    for (int i = 0; i < kProbes; ++i) {
-        __builtin_prefetch(at_.data() + first[i]);
-        __builtin_prefetch(at_.data() + first[i] + Counted - 1);
-        __builtin_prefetch(owners_.data() + first[i]);
+    if constexpr (Counted == kCounted) {
+        for (int i = 0; i < kProbes; ++i) {
+            __builtin_prefetch(at_.data() + first[i]);
+            __builtin_prefetch(at_.data() + first[i] + Counted - 1);
+            __builtin_prefetch(owners_.data() + first[i]);
+        }
     }
     std::uint64_t nearest = std::numeric_limits<std::uint64_t>::max();
     std::size_t chosen = 0;
