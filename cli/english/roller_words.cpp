@@ -114,7 +114,7 @@ constexpr auto kOptions = std::to_array<OptionWords>({
     {"seed", "TEXT", "the same text, with the same options, gives the same characters again"},
     {"from", "N",
      "writes the batch's characters from the N-th on, 1 to {furthest}: the same as in the whole "
-     "batch with the same --seed (if left out: 1)"},
+     "batch with the same --seed (if not given: 1)"},
     {"code", "CODE",
      "rolls the character of that code again; also more than one, apart by commas, and it may "
      "be repeated; a code without its check symbol is read, with a warning"},
