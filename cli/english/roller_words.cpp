@@ -128,8 +128,9 @@ constexpr auto kOptions = std::to_array<OptionWords>({
     {"output", "FILE", "writes to FILE instead of standard output (- is standard output)"},
     {"paper", "PAPER", "a4 (if not given) or letter, with --format pdf"},
     {"language", "LANGUAGE",
-     "it or en: the language of the messages and of this help; if not given, the locale's "
-     "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or Italian"},
+     "it or en: the language of the messages, of this help and of the sheets' captions, "
+     "disciplines and hooks; if not given, the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, "
+     "LANG), or Italian"},
     {"help", "", "shows this help and exits"},
     {"version", "", "shows the version and exits"},
 });

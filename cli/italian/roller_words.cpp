@@ -133,8 +133,9 @@ constexpr auto kOptions = std::to_array<OptionWords>({
     {"output", "FILE", "scrive in FILE invece che sull'uscita standard (- è l'uscita standard)"},
     {"paper", "CARTA", "a4 (se manca) o letter, con --format pdf"},
     {"language", "LINGUA",
-     "it o en: la lingua dei messaggi e di questo aiuto; se manca, quella della "
-     "localizzazione (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), o l'italiano"},
+     "it o en: la lingua dei messaggi, di questo aiuto e delle schede (didascalie, "
+     "discipline, tratti); se manca, quella della localizzazione (LANGUAGE, LC_ALL, "
+     "LC_MESSAGES, LANG), o l'italiano"},
     {"help", "", "mostra questo aiuto ed esce"},
     {"version", "", "mostra la versione ed esce"},
 });
