@@ -71,7 +71,10 @@ pid_t spawn(std::vector<std::string> command, const Descriptors& descriptors,
     if (pipeIgnored)
         ::sigaction(SIGPIPE, &ignore, &before);
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    // Without the test's locale, so that the roller speaks Italian whatever the machine's.
+    const std::vector<char*> environment = environmentWith({});
+    const int failed =
+        posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environment.data());
     if (pipeIgnored)
         ::sigaction(SIGPIPE, &before, nullptr);
     posix_spawnattr_destroy(&attributes);

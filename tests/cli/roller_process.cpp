@@ -57,26 +57,6 @@ std::vector<char*> argvOf(std::vector<std::string>& command)
     return argv;
 }
 
-// The test's environment without its locale variables, and with the given ones: pointers into
-// environ and into locale, which must outlive them, then a null.
-std::vector<char*> environmentWith(const LocaleVariables& locale)
-{
-    std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text(*variable);
-        const bool isLocale =
-            std::ranges::any_of(std::initializer_list<std::string_view>{"LC_ALL=", "LC_MESSAGES=",
-                                                                        "LANG=", "LANGUAGE="},
-                                [&](std::string_view name) { return text.starts_with(name); });
-        if (!isLocale)
-            environment.push_back(*variable);
-    }
-    for (const std::string& variable : locale)
-        environment.push_back(const_cast<char*>(variable.c_str()));
-    environment.push_back(nullptr);
-    return environment;
-}
-
 pid_t spawnRoller(const std::vector<std::string>& arguments, int outFd, int errFd,
                   const char* inputPath = "/dev/null", const LocaleVariables& locale = {})
 {
@@ -149,6 +129,26 @@ void reap(pid_t pid, bool killFirst, RollerRun& run)
 }
 
 }  // namespace
+
+// The test's environment without its locale variables, and with the given ones: pointers into
+// environ and into locale, which must outlive them, then a null.
+std::vector<char*> environmentWith(const LocaleVariables& locale)
+{
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        const bool isLocale =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"LC_ALL=", "LC_MESSAGES=",
+                                                                        "LANG=", "LANGUAGE="},
+                                [&](std::string_view name) { return text.starts_with(name); });
+        if (!isLocale)
+            environment.push_back(*variable);
+    }
+    for (const std::string& variable : locale)
+        environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    return environment;
+}
 
 std::vector<std::string> rollerCommand(const std::vector<std::string>& arguments)
 {

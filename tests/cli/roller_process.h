@@ -24,6 +24,11 @@ RollerRun runRoller(const std::vector<std::string>& arguments, int guardSeconds 
 
 // The same, with these locale variables ("LANG=en_GB.UTF-8") in place of the test's.
 using LocaleVariables = std::vector<std::string>;
+
+// The test's environment without its locale variables, and with the given ones, for a test that
+// starts the roller itself: pointers into environ and into locale, which must outlive them, then
+// a null.
+std::vector<char*> environmentWith(const LocaleVariables& locale);
 RollerRun runRollerInLocale(const LocaleVariables& locale,
                             const std::vector<std::string>& arguments);
 

@@ -28,8 +28,13 @@ export function launch() {
 }
 
 // The roller's run: its standard output and error as UTF-8 text, and its status.
+// The roller without the machine's locale, so that it speaks Italian unless --language says
+// otherwise, as the page does unless it is told.
+const rollerEnvironment = Object.fromEntries(Object.entries(process.env)
+  .filter(([name]) => !['LANG', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES'].includes(name)));
+
 export function roll(args, input) {
-  const run = spawnSync(rollerPath, args, { input, maxBuffer: 1 << 30 });
+  const run = spawnSync(rollerPath, args, { input, maxBuffer: 1 << 30, env: rollerEnvironment });
   if (run.error)
     throw run.error;
   return { status: run.status, out: run.stdout.toString('utf8'), err: run.stderr.toString('utf8') };
