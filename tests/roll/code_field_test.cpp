@@ -2,6 +2,7 @@
 // separators, a code that does not read told and passed over, and the setting texts standing
 // beside the codes, taken only by a code whose part names no offered value.
 #include "roll/roll_request.h"
+#include "tests/roll/known_codes.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,7 @@ namespace {
 using Kind = Problem::Kind;
 using Fault = codes::CodeFault::Kind;
 
-// Brujah 9 and Gangrel 12; E1... has the clan part 7 and 1W... the generation part 15, which
-// name no offered value.
-const std::string kBrujah9 = "0NQ1-B1P1-KQ8NR-6";
-const std::string kGangrel12 = "28R8-FWMK-1QVJH-Y";
-const std::string kUnofferedClanCode = "E1AB-CD0E-1FGH1-9";
-const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1-A";
-
-codes::CharacterCode codeOf(std::string_view text)
-{
-    return *codes::readCode(text).code;
-}
+using namespace test;
 
 auto factsOf(const Problem& problem)
 {

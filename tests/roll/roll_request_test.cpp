@@ -2,6 +2,7 @@
 // is (its kind and its facts, never its sentence), and each kind of request with what it holds.
 #include "codes/seed_mixing.h"
 #include "roll/roll_request.h"
+#include "tests/roll/known_codes.h"
 #include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,7 @@ namespace {
 using Kind = Problem::Kind;
 using Fault = codes::CodeFault::Kind;
 
-// Brujah of generation 14, Brujah 9 and Gangrel 12; E1... has the clan part 7 and 1W... the
-// generation part 15, which name no offered value.
-const std::string kCode = "01AB-CD0E-1FGH1-H";
-const std::string kBrujah9 = "0NQ1-B1P1-KQ8NR-6";
-const std::string kGangrel12 = "28R8-FWMK-1QVJH-Y";
-const std::string kUnofferedClanCode = "E1AB-CD0E-1FGH1-9";
-const std::string kUnofferedGenerationCode = "1WAB-CD0E-1FGH1-A";
-
-codes::CharacterCode codeOf(std::string_view text)
-{
-    return *codes::readCode(text).code;
-}
+using namespace test;
 
 // Every fact a problem carries, as one value that compares and prints.
 auto factsOf(const Problem& problem)
