@@ -6,14 +6,18 @@
 #include "app/platform_choice.h"
 #include "app/qt_platform.h"
 #include "app/screen_registry.h"
+#include "app/start_helper.h"
 #include "generator/xoshiro_random_source.h"
 #include "modules/qt_fatal_message.h"
 #include "modules/standard_descriptors.h"
+#include "screens/main_menu_screen.h"
+#include "screens/pictures.h"
 #include "screens/program_look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QThread>
 
 #include <chrono>
 #include <cstdio>
@@ -24,9 +28,6 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-#include <fontconfig/fontconfig.h>
 #endif
 
 namespace crepomante {
@@ -53,16 +54,12 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
 {
     openClosedStandardDescriptors();
 #ifdef __GLIBC__
-    // One malloc arena for the whole program. Each thread would otherwise be given one of its
-    // own, with half a megabyte in it: Qt's event reader and the font list's reader below, which
-    // lives for a few milliseconds, allocate little.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-    // Fontconfig reads the system's whole font configuration, dozens of files, the first time it
-    // is asked anything, and the first text waits for it: it reads it meanwhile, while the
-    // display is asked and Qt connects to it (a run without a display waits for it at its end).
-    std::jthread fontConfiguration([] { FcInit(); });
+    // Two malloc arenas: the main thread's, and one that the start's helper takes with its first
+    // allocation. Reading the font configuration allocates a great deal, and in a single arena
+    // the main thread, loading Qt's libraries meanwhile, waited for those allocations. Threads
+    // started later share the two: each would otherwise be given an arena of its own, with half
+    // a megabyte in it, where Qt's event reader and the font list's reader allocate little.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     // Where no display answers, or its server refuses the program or never answers, Qt would
     // abort after English lines of its own, or wait for ever: the program asks first, as Qt
@@ -89,21 +86,19 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
                                                          &probeConnection.fd);
                                },
                                waylandCompositorAnswers};
-    // The question takes a round trip to the server, and longer where the server is busy (an X
-    // server resets itself once its last client leaves): it is asked on a thread while this one
-    // loads the library of Qt's X11 platform, which Qt would load next anyway.
-    std::optional<std::string> failure;
-    {
-        const std::jthread asking([&] { failure = displayFailure(display, probes); });
-        preloadX11Platform(display);
-    }
-    if (failure) {
+    // Qt takes the first thread that asks it anything for its main thread: this one asks before
+    // the helper starts.
+    QThread::currentThread();
+    promisePictures(MainMenuScreen::picturePaths());
+    // The display's answer takes a round trip to the server, and longer where the server is busy
+    // (an X server resets itself once its last client leaves): it is asked on the helper's
+    // thread while this one loads the library of Qt's X11 platform, which Qt would load next
+    // anyway. The helper then reads the font configuration and decodes the menu's pictures,
+    // while Qt connects.
+    StartHelper helper(display, probes);
+    preloadX11Platform(display);
+    if (const std::optional<std::string> failure = helper.displayFailure()) {
         std::fprintf(stderr, "crepomante: %s\n", failure->c_str());
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-        // What it read goes with it: no one else is to use it.
-        fontConfiguration.join();
-        FcFini();
-#endif
         return 1;
     }
     // The windows' fixed places on the desktop need X11: on a Wayland desktop with XWayland, Qt
@@ -128,15 +123,12 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // Qt reads the list of every installed font before it lays out its first text, which the
     // main menu's first paint would wait for; it is read meanwhile, while the menu is built and
     // its window mapped. Joined before the application ends.
-#ifdef CREPOMANTE_WITH_FONTCONFIG
-    // Not before the configuration is read: asked twice at once, fontconfig would read it twice.
-    const std::jthread fontList([&fontConfiguration] {
-        fontConfiguration.join();
+    // Not before the helper has read the configuration: asked twice at once, fontconfig would
+    // read it twice.
+    const std::jthread fontList([&helper] {
+        helper.finish();
         QFontDatabase::families();
     });
-#else
-    const std::jthread fontList([] { QFontDatabase::families(); });
-#endif
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
     OnDemandTranslator qtTexts(QStringLiteral("qtbase_it"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));

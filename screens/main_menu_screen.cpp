@@ -74,6 +74,11 @@ MainMenuScreen::MainMenuScreen()
     connectActions();
 }
 
+QStringList MainMenuScreen::picturePaths()
+{
+    return {QString::fromLatin1(kMenuPicture), QString::fromLatin1(kStripTexture)};
+}
+
 void MainMenuScreen::buildSurface()
 {
     setBackground(kBlack);

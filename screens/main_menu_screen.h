@@ -2,6 +2,8 @@
 
 #include "screen_window.h"
 
+#include <QStringList>
+
 namespace crepomante {
 
 // Form1, the main menu shown at start.
@@ -10,6 +12,9 @@ class MainMenuScreen : public ScreenWindow {
 
 public:
     MainMenuScreen();
+
+    // The resources of the pictures the menu shows.
+    static QStringList picturePaths();
 
 signals:
     void createRequested();  // "&Crea"

@@ -6,7 +6,10 @@
 #include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE declared first
+#include <future>
 #include <jpeglib.h>
+#include <utility>
+#include <vector>
 
 namespace crepomante {
 namespace {
@@ -92,12 +95,15 @@ bool decodeInto(const JpegLibrary& jpeg, QByteArrayView bytes, QImage& image)
     jpeg.memorySource(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                       static_cast<unsigned long>(bytes.size()));
     jpeg.readHeader(&info, TRUE);
-    // QImage::Format_RGB32 holds 0xffRRGGBB words; grey pictures come out the same way.
-    info.out_color_space =
-        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    // A grey picture stays grey, a quarter of the memory; QImage::Format_RGB32 holds 0xffRRGGBB
+    // words.
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    info.out_color_space = grey                                            ? JCS_GRAYSCALE
+                           : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA
+                                                                           : JCS_EXT_ARGB;
     jpeg.startDecompress(&info);
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB32);
+                   grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg.destroyDecompress(&info);
         return false;
@@ -111,7 +117,46 @@ bool decodeInto(const JpegLibrary& jpeg, QByteArrayView bytes, QImage& image)
     return true;
 }
 
+// The pictures promised, their bytes read on the main thread (resources are read in place, so
+// that costs nothing) and their images written by the decoding thread before `decoded` is set.
+struct PromisedPictures {
+    struct Picture {
+        QString path;
+        QByteArray bytes;
+        QImage image;
+        bool taken = false;
+    };
+    std::vector<Picture> pictures;
+    std::promise<void> decoding;
+    std::future<void> decoded;
+};
+
+PromisedPictures& promised()
+{
+    static PromisedPictures pictures;
+    return pictures;
+}
+
 }  // namespace
+
+void promisePictures(const QStringList& resourcePaths)
+{
+    PromisedPictures& promise = promised();
+    for (const QString& path : resourcePaths) {
+        const QResource resource(path);
+        promise.pictures.push_back(
+            {path, resource.isValid() ? resource.uncompressedData() : QByteArray(), {}, false});
+    }
+    promise.decoded = promise.decoding.get_future();
+}
+
+void decodePromisedPictures()
+{
+    PromisedPictures& promise = promised();
+    for (PromisedPictures::Picture& picture : promise.pictures)
+        picture.image = decodeJpeg(picture.bytes);
+    promise.decoding.set_value();
+}
 
 QImage decodeJpeg(QByteArrayView bytes)
 {
@@ -127,9 +172,23 @@ QPixmap loadPicture(const QString& resourcePath)
     QPixmap picture;
     if (QPixmapCache::find(resourcePath, &picture))
         return picture;
+    PromisedPictures& promise = promised();
+    for (PromisedPictures::Picture& ahead : promise.pictures) {
+        if (ahead.path != resourcePath || ahead.taken)
+            continue;
+        promise.decoded.wait();
+        ahead.taken = true;
+        QImage image = std::exchange(ahead.image, {});
+        if (image.isNull())
+            break;
+        picture = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+        QPixmapCache::insert(resourcePath, picture);
+        return picture;
+    }
     const QResource resource(resourcePath);
     QImage image = resource.isValid() ? decodeJpeg(resource.uncompressedData()) : QImage();
-    picture = image.isNull() ? QPixmap(resourcePath) : QPixmap::fromImage(std::move(image));
+    picture = image.isNull() ? QPixmap(resourcePath)
+                             : QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     QPixmapCache::insert(resourcePath, picture);
     return picture;
 }

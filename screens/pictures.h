@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace crepomante {
 
@@ -13,8 +14,17 @@ namespace crepomante {
 // goes to Qt's readers. A picture is decoded once, however many controls show it.
 QPixmap loadPicture(const QString& resourcePath);
 
-// The JPEG picture in `bytes` as an opaque 32-bit image, the same pixels Qt's own JPEG reader
-// gives; a null image for anything it cannot decode.
+// The pictures the first screen shows can be decoded while the program starts, on a thread that
+// has the time then. promisePictures names them, on the main thread, before that thread starts;
+// decodePromisedPictures, called once on that thread, decodes them; loadPicture, on the main
+// thread, takes each one the first time it is asked for, waiting while it is still being decoded.
+// A promise that no thread keeps would leave loadPicture waiting for ever.
+void promisePictures(const QStringList& resourcePaths);
+void decodePromisedPictures();
+
+// The JPEG picture in `bytes` as an opaque 32-bit image, or an 8-bit grey one where the picture
+// is grey: the same pixels Qt's own JPEG reader gives. A null image for anything it cannot
+// decode.
 QImage decodeJpeg(QByteArrayView bytes);
 
 }  // namespace crepomante
