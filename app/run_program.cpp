@@ -15,7 +15,6 @@
 #include "screens/program_look.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QThread>
 
@@ -23,7 +22,6 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <optional>
-#include <thread>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -58,7 +56,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // allocation. Reading the font configuration allocates a great deal, and in a single arena
     // the main thread, loading Qt's libraries meanwhile, waited for those allocations. Threads
     // started later share the two: each would otherwise be given an arena of its own, with half
-    // a megabyte in it, where Qt's event reader and the font list's reader allocate little.
+    // a megabyte in it, where Qt's event reader allocates little.
     mallopt(M_ARENA_MAX, 2);
 #endif
     // Where no display answers, or its server refuses the program or never answers, Qt would
@@ -120,15 +118,10 @@ int runProgram(int& argc, char* argv[], const std::function<void(ScreenRegistry&
     // Screens are hidden, never closed: only "&Esci" or a main screen's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramLook();
-    // Qt reads the list of every installed font before it lays out its first text, which the
-    // main menu's first paint would wait for; it is read meanwhile, while the menu is built and
-    // its window mapped. Joined before the application ends.
-    // Not before the helper has read the configuration: asked twice at once, fontconfig would
-    // read it twice.
-    const std::jthread fontList([&helper] {
-        helper.finish();
-        QFontDatabase::families();
-    });
+    // Qt reads the list of every installed font before it lays out its first text, through
+    // fontconfig, which must have read its configuration by then: asked twice at once, it would
+    // read it twice. The helper is done long before the application is made.
+    helper.finish();
     // The program speaks Italian whatever the desktop's language, Qt's own dialogs included.
     OnDemandTranslator qtTexts(QStringLiteral("qtbase_it"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
