@@ -16,6 +16,7 @@
 #include "generator/npc_persona.h"
 #include "generator/sheet_vocabulary.h"
 #include "generator/xoshiro_random_source.h"
+#include "tests/forms/brujah_sheet.h"
 #include "tests/support/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -147,19 +148,8 @@ TEST(EnglishForms, CsvKeepsItsHeaderAndGivesTheDisciplinesInEnglish)
 
 CharacterSheet brujah()
 {
-    CharacterSheet sheet;
-    sheet.Clanlabel = "Brujah";
-    sheet.Genelabel = "9";
-    sheet.Label27 = "13";
-    sheet.Label78 = "3", sheet.Label79 = "2", sheet.Label80 = "4";
-    sheet.Label88 = "1", sheet.Label89 = "2", sheet.Label90 = "2";
-    sheet.Label68 = "3", sheet.Label69 = "1", sheet.Label70 = "1";
-    sheet.Labelfuoco = "0", sheet.Labelcac = "3", sheet.Labelem = "1", sheet.Labelinv = "2";
-    sheet.Labelnas = "0", sheet.Labelocc = "1", sheet.Labelsch = "2", sheet.Labelss = "0";
-    sheet.Labelriss = "3";
-    sheet.Labeld1 = {"Velocità", "Animalità ", "Lasombra"};  // the last of no offered clan
-    sheet.Labelg1 = {"2", "1", "1"};
-    return sheet;
+    // The last discipline is of no offered clan.
+    return brujahSheet({"Velocità", "Animalità ", "Lasombra"});
 }
 
 const NpcPersona kGiulia = {"Giulia Ferri", "speaks in a whisper", "a seat at court"};

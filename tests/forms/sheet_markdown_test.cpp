@@ -3,6 +3,7 @@
 #include "forms/sheet_markdown.h"
 #include "generator/character_sheet.h"
 #include "generator/npc_persona.h"
+#include "tests/forms/brujah_sheet.h"
 #include "tests/forms/hostile_texts.h"
 #include "tests/forms/read_back.h"
 #include "text/utf8.h"
@@ -16,19 +17,7 @@ constexpr std::string_view kCode = "0000-0000-00011-~";
 
 CharacterSheet brujah()
 {
-    CharacterSheet sheet;
-    sheet.Clanlabel = "Brujah";
-    sheet.Genelabel = "9";
-    sheet.Label27 = "13";
-    sheet.Label78 = "3", sheet.Label79 = "2", sheet.Label80 = "4";
-    sheet.Label88 = "1", sheet.Label89 = "2", sheet.Label90 = "2";
-    sheet.Label68 = "3", sheet.Label69 = "1", sheet.Label70 = "1";
-    sheet.Labelfuoco = "0", sheet.Labelcac = "3", sheet.Labelem = "1", sheet.Labelinv = "2";
-    sheet.Labelnas = "0", sheet.Labelocc = "1", sheet.Labelsch = "2", sheet.Labelss = "0";
-    sheet.Labelriss = "3";
-    sheet.Labeld1 = {"Velocità", "Potenza", "Ascendente"};
-    sheet.Labelg1 = {"2", "1", "1"};
-    return sheet;
+    return brujahSheet({"Velocità", "Potenza", "Ascendente"});
 }
 
 TEST(MarkdownFormTest, BlocksReadAsStatBlocksABlankLineApart)
